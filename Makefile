@@ -1,0 +1,32 @@
+# The two commands of the README: `make run` builds and starts the game,
+# `make test` builds and runs every test, once plainly and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+
+BUILD     ?= build
+SAN_BUILD ?= build-sanitize
+JOBS      ?= $(shell nproc)
+
+.PHONY: run test deps build
+
+deps:
+	@scripts/ensure-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "Ternio needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."; \
+	  echo "To play on a virtual display: apt-get install -y xvfb && xvfb-run -a make run"; \
+	  exit 1; \
+	fi
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target Ternio
+	$(BUILD)/Ternio
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
