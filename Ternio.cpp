@@ -1,0 +1,13 @@
+// Ternio: three in a row for two players at one computer.
+
+#include "platform/Application.h"
+#include "shell/WindowFlow.h"
+
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    Application->Title = "Ternio";
+    CreateWindowSet();
+    Application->Run();
+    Halt();
+}

@@ -1,0 +1,153 @@
+#include "platform/Application.h"
+
+#include "platform/Graphics.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QToolTip>
+#include <QTranslator>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+TApplication* const Application = new TApplication;
+
+namespace {
+
+class QtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    // A close request for the application as a whole is the main form's close.
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Quit)
+            return QApplication::event(event);
+        if (TForm* mainForm = ::Application->MainForm())
+            Guarded([mainForm] { mainForm->Close(); });
+        return true;
+    }
+
+    // Handlers run inside their own boundary; this is the last line of defence so
+    // that nothing thrown ever unwinds through the event loop.
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            HandleException();
+            return false;
+        }
+    }
+};
+
+#ifdef Q_OS_UNIX
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+#endif
+
+}  // namespace
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    qtApplication_ = new QtApplication(argc, argv);
+    // Hiding every window is no reason to stop: the program ends through a halt.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's own texts (the error box's button, key names in menus) in German.
+    auto* translator = new QTranslator(qtApplication_);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QApplication::setFont(ToQFont(TFont{}));
+    if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+
+    InstallEndOfSessionHandlers();
+}
+
+void TApplication::InstallEndOfSessionHandlers()
+{
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qtApplication_, &QGuiApplication::commitDataRequest, [] { Halt(); });
+#endif
+#ifdef Q_OS_UNIX
+    // A signal handler may only write to a pipe; the halt itself runs on the
+    // user-interface thread, between two events.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qtApplication_);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { Halt(); });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+#endif
+}
+
+void TApplication::SetTitle(QString value)
+{
+    title_ = std::move(value);
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    // exit() leaves the loop directly; quit() would first try to close every window.
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    const QString text = ErrorBoxText(message);
+    if (ErrorReporter) {
+        ErrorReporter(title_, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TApplication::DestroyForms()
+{
+    for (const OwnedForm& owned : forms_)
+        if (owned.form)
+            owned.form->hide();
+    QToolTip::hideText();
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        delete it->form.data();
+        it->clearReference();
+    }
+    forms_.clear();
+    mainForm_ = nullptr;
+}
+
+void Halt(int exitCode)
+{
+    Application->DestroyForms();
+    if (Application->ProcessExit)
+        Application->ProcessExit(exitCode);
+    std::exit(exitCode);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Forms.h"
+#include "platform/Property.h"
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QApplication;
+
+// The application object: sets up Qt, creates the forms, runs the message loop and
+// reports the errors that escape handlers.
+class TApplication {
+    QString GetTitle() const { return title_; }
+    void SetTitle(QString value);
+
+public:
+    // Sets up Qt for the program: German texts for Qt's own dialogs and key names,
+    // the designed fonts, the program icon, and the ways the desktop asks a
+    // program to end.
+    void Initialize(int& argc, char** argv);
+
+    // The caption of the error box. Window captions stay exactly as their forms
+    // set them: the title is never appended to them.
+    Property<TApplication, QString, &TApplication::GetTitle, &TApplication::SetTitle> Title{this};
+
+    // Creates a form owned by the application. The reference is set before the
+    // form's OnCreate runs; the first form created becomes the main form.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        reference = new Form(nullptr);
+        forms_.push_back({reference, [&reference] { reference = nullptr; }});
+        reference->FinishCreation();
+        if (!mainForm_)
+            mainForm_ = reference;
+    }
+
+    // Shows the main form and runs the message loop until the application terminates.
+    void Run();
+    // Ends the message loop; Run returns.
+    void Terminate();
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the error box for a message: caption the title, the error icon, OK.
+    void ShowException(const QString& message);
+    // Where the error box goes; tests read the message instead of closing a box.
+    std::function<void(const QString& caption, const QString& text)> ErrorReporter;
+
+    // The exit procedure of a halt: hides every form, ends hints, and destroys the
+    // forms the application owns (and so the forms they own), newest first,
+    // clearing their references. No close handler runs. Tests use it to start afresh.
+    void DestroyForms();
+    // How a halt ends the process; std::exit unless a test replaces it. The
+    // function must not return: a test's throws HaltSignal.
+    std::function<void(int exitCode)> ProcessExit;
+
+private:
+    void InstallEndOfSessionHandlers();
+
+    struct OwnedForm {
+        QPointer<TForm> form;
+        std::function<void()> clearReference;
+    };
+
+    // Lives until the process ends: a halt never returns to tear it down.
+    QApplication* qtApplication_ = nullptr;
+    QString title_;
+    TForm* mainForm_ = nullptr;
+    std::vector<OwnedForm> forms_;
+};
+
+extern TApplication* const Application;
+
+// Ends the program at once and never returns: the exit procedures (the
+// application's forms destroyed without any close handler), then the process ends
+// with the exit code, running static destructors on the way. Nothing is saved.
+[[noreturn]] void Halt(int exitCode = 0);

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "platform/Errors.h"
+#include "platform/Graphics.h"
+#include "platform/Property.h"
+#include "platform/Strings.h"
+#include "platform/Types.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Controls are real Qt widgets that speak the forms' terms. A control placed on a
+// form lives in the form's client area, below the menu bar.
+QWidget* ClientAreaOf(QWidget* parent);
+
+enum class TCursor { crDefault, crHandPoint };
+using enum TCursor;
+
+// What every control shares: design-pixel bounds relative to its parent, its own
+// Enabled and Visible flags, hints, font, tab order and a click event.
+template <class QtWidget>
+class TControl : public QtWidget {
+    int GetLeft() const { return this->x(); }
+    void SetLeft(int value) { this->move(value, this->y()); }
+    int GetTop() const { return this->y(); }
+    void SetTop(int value) { this->move(this->x(), value); }
+    int GetWidth() const { return this->width(); }
+    void SetWidth(int value) { this->resize(value, this->height()); }
+    int GetHeight() const { return this->height(); }
+    void SetHeight(int value) { this->resize(this->width(), value); }
+    // Qt's isEnabled() and isVisible() also look at the parents; a control's own
+    // flags do not.
+    bool GetEnabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+    void SetEnabled(bool value) { this->setEnabled(value); }
+    bool GetVisible() const
+    {
+        return !(this->testAttribute(Qt::WA_WState_ExplicitShowHide) && this->testAttribute(Qt::WA_WState_Hidden));
+    }
+    void SetVisible(bool value) { this->setVisible(value); }
+    QString GetHint() const { return hint_; }
+    void SetHint(QString value)
+    {
+        hint_ = std::move(value);
+        UpdateToolTip();
+    }
+    bool GetShowHint() const { return showHint_; }
+    void SetShowHint(bool value)
+    {
+        showHint_ = value;
+        UpdateToolTip();
+    }
+    void UpdateToolTip() { this->setToolTip(showHint_ ? hint_ : QString()); }
+    TFont GetFont() const { return font_; }
+    void SetFont(TFont value)
+    {
+        font_ = std::move(value);
+        ApplyFont(*this, font_);
+    }
+    int GetTabOrder() const { return this->property("TabOrder").toInt(); }
+    void SetTabOrder(int value) { this->setProperty("TabOrder", value); }
+    TCursor GetCursor() const { return cursor_; }
+    void SetCursor(TCursor value)
+    {
+        cursor_ = value;
+        this->setCursor(value == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+public:
+    TControl(QWidget* parent, const char* name) : QtWidget(ClientAreaOf(parent))
+    {
+        this->setObjectName(QString::fromLatin1(name));
+    }
+
+    void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
+
+    Property<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
+    Property<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
+    Property<TControl, int, &TControl::GetWidth, &TControl::SetWidth> Width{this};
+    Property<TControl, int, &TControl::GetHeight, &TControl::SetHeight> Height{this};
+    Property<TControl, bool, &TControl::GetEnabled, &TControl::SetEnabled> Enabled{this};
+    Property<TControl, bool, &TControl::GetVisible, &TControl::SetVisible> Visible{this};
+    Property<TControl, QString, &TControl::GetHint, &TControl::SetHint> Hint{this};
+    Property<TControl, bool, &TControl::GetShowHint, &TControl::SetShowHint> ShowHint{this};
+    Property<TControl, TFont, &TControl::GetFont, &TControl::SetFont> Font{this};
+    Property<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
+    Property<TControl, TCursor, &TControl::GetCursor, &TControl::SetCursor> Cursor{this};
+
+    TNotifyEvent OnClick;
+
+protected:
+    // Runs the click handler inside the error boundary, as a user's click does.
+    void Click()
+    {
+        Guarded([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+    }
+
+    // Labels, panels and pictures take a click on mouse release over themselves,
+    // and never pass it on to what lies beneath.
+    void TakeClicks(QMouseEvent* event, bool release)
+    {
+        event->accept();
+        if (release && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+            Click();
+    }
+
+private:
+    QString hint_;
+    bool showHint_ = false;
+    TFont font_;
+    TCursor cursor_ = crDefault;
+};
+
+// A single-line text field. A click runs OnClick; a disabled field takes no click.
+class TEdit : public TControl<QLineEdit> {
+    QString GetText() const { return text(); }
+    void SetText(QString value) { setText(value); }
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor value);
+    bool GetTabStop() const { return focusPolicy() == Qt::StrongFocus; }
+    void SetTabStop(bool value) { setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus); }
+
+public:
+    TEdit(QWidget* parent, const char* name);
+
+    Property<TEdit, QString, &TEdit::GetText, &TEdit::SetText> Text{this};
+    // The background; reads back the value last set. Setting the same colour again
+    // neither notifies nor redraws.
+    Property<TEdit, TColor, &TEdit::GetColor, &TEdit::SetColor> Color{this};
+    // Whether the Tab key stops here; a field that is no tab stop is reached by mouse only.
+    Property<TEdit, bool, &TEdit::GetTabStop, &TEdit::SetTabStop> TabStop{this};
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TColor color_ = clWindow;
+};
+
+// A text that sizes itself to its caption, growing to the right.
+class TLabel : public TControl<QLabel> {
+    QString GetCaption() const { return text(); }
+    void SetCaption(QString value);
+    void AutoSize();
+
+public:
+    TLabel(QWidget* parent, const char* name);
+
+    Property<TLabel, QString, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
+    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
+    void changeEvent(QEvent* event) override;
+
+};
+
+class TButton : public TControl<QPushButton> {
+    QString GetCaption() const { return text(); }
+    void SetCaption(QString value) { setText(value); }
+
+public:
+    TButton(QWidget* parent, const char* name);
+
+    Property<TButton, QString, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
+
+};
+
+// A radio button among the radio buttons of the same parent. Checking an
+// unchecked one, from code or by the user's click on its circle or label, unchecks
+// the others without any event and then runs its own OnClick before returning.
+// Checking the checked one again, or unchecking one, runs nothing. The checked
+// button is the group's tab stop.
+class TRadioButton : public TControl<QRadioButton> {
+    QString GetCaption() const { return text(); }
+    void SetCaption(QString value) { setText(value); }
+    bool GetChecked() const { return isChecked(); }
+    void SetChecked(bool value);
+    void SetCheckedSilently(bool value);
+
+public:
+    TRadioButton(QWidget* parent, const char* name);
+
+    Property<TRadioButton, QString, &TRadioButton::GetCaption, &TRadioButton::SetCaption> Caption{this};
+    // Errors of the OnClick that a code assignment runs reach the assigning code.
+    Property<TRadioButton, bool, &TRadioButton::GetChecked, &TRadioButton::SetChecked> Checked{this};
+
+protected:
+    // Qt asks this on a user's click; its own exclusive groups would emit toggled
+    // rather than clicked and refuse to uncheck the last checked button.
+    void nextCheckState() override;
+
+};
+
+// A multi-line text control; its Lines are the text. It holds at most 64 KiB,
+// as the classic multi-line edit control did, which LoadFromFile enforces.
+class TMemo : public TControl<QPlainTextEdit> {
+    QString GetText() const { return Lines.Text(); }
+    void SetText(QString value) { Lines.SetText(value); }
+
+public:
+    static constexpr qint64 kCapacity = 0xFFFF;
+
+    TMemo(QWidget* parent, const char* name);
+
+    TStrings Lines{kCapacity};
+    // Setting the text replaces all lines.
+    Property<TMemo, QString, &TMemo::GetText, &TMemo::SetText> Text{this};
+
+};
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+using enum TBevelCut;
+
+class TPanel : public TControl<QFrame> {
+    TBevelCut GetBevelOuter() const { return bevel_; }
+    void SetBevelOuter(TBevelCut value);
+
+public:
+    TPanel(QWidget* parent, const char* name);
+
+    Property<TPanel, TBevelCut, &TPanel::GetBevelOuter, &TPanel::SetBevelOuter> BevelOuter{this};
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
+    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
+
+private:
+    TBevelCut bevel_ = bvRaised;
+};
+
+// A picture, drawn at its natural size from the top left.
+class TImage : public TControl<QLabel> {
+    QIcon GetPicture() const { return picture_; }
+    void SetPicture(QIcon value);
+
+public:
+    TImage(QWidget* parent, const char* name);
+
+    Property<TImage, QIcon, &TImage::GetPicture, &TImage::SetPicture> Picture{this};
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
+    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
+
+private:
+    QIcon picture_;
+};

@@ -1,0 +1,27 @@
+#include "platform/Errors.h"
+
+#include "platform/Application.h"
+
+Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void HandleException() noexcept
+{
+    try {
+        throw;
+    } catch (const HaltSignal&) {
+        // A halt under test: the handler ends here, as it would with the process.
+    } catch (const Exception& error) {
+        Application->ShowException(error.Message());
+    } catch (const std::exception& error) {
+        Application->ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Application->ShowException(QStringLiteral("Unbekannter Fehler"));
+    }
+}

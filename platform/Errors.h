@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+// The errors that handlers raise. Each carries the German message that the error
+// box shows; none is ever caught by a handler itself, only by the boundary below.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message);
+    const QString& Message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+class EConvertError : public Exception { using Exception::Exception; };
+class EInvalidOperation : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception { using Exception::Exception; };
+class EStreamError : public Exception { using Exception::Exception; };
+class EFOpenError : public EStreamError { using EStreamError::EStreamError; };
+class EFCreateError : public EStreamError { using EStreamError::EStreamError; };
+class EReadError : public EStreamError { using EStreamError::EStreamError; };
+class EWriteError : public EStreamError { using EStreamError::EStreamError; };
+
+// Thrown by a test's process exit hook so that a halt unwinds instead of ending the
+// test process; the boundary lets it end the handler without an error box.
+struct HaltSignal {
+    int ExitCode;
+};
+
+// The text the error box shows: the message, with a full stop appended when its
+// last character sorts after the full stop.
+QString ErrorBoxText(const QString& message);
+
+// Reports the exception in flight the way an error escaping a handler is reported.
+void HandleException() noexcept;
+
+// Every event handler runs inside this boundary: an error that escapes it is
+// reported, the rest of the handler is skipped, and the message loop goes on.
+// No C++ exception may cross Qt's event loop, which would abort the process.
+template <class Action>
+void Guarded(Action&& action) noexcept
+{
+    try {
+        action();
+    } catch (...) {
+        HandleException();
+    }
+}

@@ -1,0 +1,183 @@
+#include "platform/Forms.h"
+
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The frame the windows were designed with, at 96 pixels per inch.
+constexpr int kFrameBorder = 4;
+constexpr int kCaptionHeight = 19;
+constexpr int kMenuBarHeight = 19;
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+QWidget* ClientAreaOf(QWidget* parent)
+{
+    if (auto* form = dynamic_cast<TForm*>(parent))
+        return form->ClientArea();
+    return parent;
+}
+
+TForm::TForm(TForm* owner) : QWidget(nullptr, kWindowFlags), client_(new QWidget(this))
+{
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    if (owner)
+        owner->owned_.emplace_back(this);
+    SetFont(TFont{});
+}
+
+TForm::~TForm()
+{
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        delete it->data();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    bounds_ = QRect(left, top, width, height);
+    const QSize frame = DesignFrame();
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    move(left, top);
+    // The window system may hold a window to a larger minimum; that is its business.
+    resize(std::max(1, width - frame.width()), std::max(1, height - frame.height() + menuHeight));
+}
+
+void TForm::SetVisible(bool value)
+{
+    if (creating_)
+        storedVisible_ = value;
+    else
+        setVisible(value);
+}
+
+void TForm::SetFont(TFont value)
+{
+    font_ = std::move(value);
+    ApplyFont(*this, font_);
+}
+
+void TForm::Show()
+{
+    Visible = true;
+    raise();
+    activateWindow();
+}
+
+void TForm::SetFocus()
+{
+    if (!isVisible() || !isEnabled())
+        throw EInvalidOperation(QStringLiteral("Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
+    raise();
+    activateWindow();
+}
+
+void TForm::Close()
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Visible = false;
+}
+
+void TForm::SetMenuBar(QMenuBar* menuBar)
+{
+    menuBar_ = menuBar;
+    menuBar_->setParent(this);
+    if (!bounds_.isNull())
+        SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
+    LayOutClientArea();
+}
+
+void TForm::FinishCreation()
+{
+    ApplyTabOrder();
+    creating_ = false;
+    Guarded([this] {
+        if (OnCreate)
+            OnCreate(this);
+    });
+    if (storedVisible_)
+        setVisible(true);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // The form decides for itself whether and how it goes away.
+    event->ignore();
+    // A disabled window takes no input, its close box included.
+    if (isEnabled())
+        Guarded([this] { Close(); });
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutClientArea();
+    // The user dragged the frame, or the window system overruled the size asked for.
+    if (event->spontaneous()) {
+        const QSize frame = DesignFrame();
+        const int menuHeight = menuBar_ ? menuBar_->height() : 0;
+        bounds_.setSize(QSize(width() + frame.width(), height() - menuHeight + frame.height()));
+    }
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (event->spontaneous())
+        bounds_.moveTopLeft(frameGeometry().topLeft());
+}
+
+void TForm::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Guarded([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+}
+
+QSize TForm::DesignFrame() const
+{
+    return QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight + (menuBar_ ? kMenuBarHeight : 0));
+}
+
+void TForm::LayOutClientArea()
+{
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void TForm::ApplyTabOrder()
+{
+    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> byParent;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (const QVariant order = widget->property("TabOrder"); order.isValid())
+            byParent[widget->parentWidget()].emplace_back(order.toInt(), widget);
+    for (auto& [parent, widgets] : byParent) {
+        std::stable_sort(widgets.begin(), widgets.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < widgets.size(); ++i)
+            QWidget::setTabOrder(widgets[i - 1].second, widgets[i].second);
+    }
+}

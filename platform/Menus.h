@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Property.h"
+#include "platform/Types.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+class QMenu;
+class QMenuBar;
+class TForm;
+
+// Shortcuts as forms state them: a virtual key code plus the modifier flags
+// scShift, scCtrl and scAlt (Ctrl+N is scCtrl + 'N' = 16462).
+using TShortCut = int;
+inline constexpr TShortCut scShift = 0x2000;
+inline constexpr TShortCut scCtrl = 0x4000;
+inline constexpr TShortCut scAlt = 0x8000;
+// Letters, digits and F1 to F12; anything else has no key sequence.
+QKeySequence ToKeySequence(TShortCut shortCut);
+
+// A menu item. An item with items of its own opens a menu; the caption "-" makes
+// a separator line; "&" marks the Alt key letter. The menu shows a shortcut in
+// the user interface's language ("Strg+N").
+class TMenuItem : public QAction {
+    QString GetCaption() const { return text(); }
+    void SetCaption(QString value);
+    TShortCut GetShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut value);
+
+public:
+    TMenuItem(QObject* parent, const char* name, const QString& caption);
+
+    // Appends an item to this item's menu.
+    TMenuItem* Add(const char* name, const QString& caption, TShortCut shortCut = 0);
+    // Gives the item a menu of its own, even while it has no items yet.
+    void OpenMenu();
+
+    Property<TMenuItem, QString, &TMenuItem::GetCaption, &TMenuItem::SetCaption> Caption{this};
+    Property<TMenuItem, TShortCut, &TMenuItem::GetShortCut, &TMenuItem::SetShortCut> ShortCut{this};
+    // Kept with the menu; nothing shows menu hints.
+    QString Hint;
+    TNotifyEvent OnClick;
+
+private:
+    TShortCut shortCut_ = 0;
+    QMenu* menu_ = nullptr;
+};
+
+// The form's menu bar; its items are the top-level menus.
+class TMainMenu {
+public:
+    TMainMenu(TForm* form, const char* name);
+
+    TMenuItem* Add(const char* name, const QString& caption);
+    QMenuBar* Bar() const { return bar_; }
+
+private:
+    QMenuBar* bar_;
+};

@@ -1,0 +1,139 @@
+#include "platform/RunTime.h"
+
+#include "platform/Errors.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+int HexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> ParseInteger(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+
+    if (text[i] == u'$') {
+        ++i;
+        if (i == text.size())
+            return std::nullopt;
+        std::uint64_t value = 0;
+        for (; i < text.size(); ++i) {
+            const int digit = HexDigit(text[i]);
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + std::uint64_t(digit);
+            if (value > 0xFFFFFFFFu)
+                return std::nullopt;
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    const bool negative = text[i] == u'-';
+    if (text[i] == u'+' || text[i] == u'-')
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    // Accumulate the magnitude; the negative range reaches one further than the positive.
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::function<QDateTime()>& Clock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+std::optional<QLocale>& LocaleOverride()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+// Qt's long time format names the time zone; the regional long time form has
+// hours, minutes and seconds only, so every unquoted zone field goes.
+QString WithoutTimeZone(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        result += c;
+    }
+    return result.simplified();
+}
+
+}  // namespace
+
+std::int32_t StrToInt(const QString& text)
+{
+    if (const auto value = ParseInteger(text))
+        return *value;
+    throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+}
+
+QString IntToStr(std::int32_t value)
+{
+    return QString::number(value);
+}
+
+bool FileExists(const QString& fileName)
+{
+    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
+}
+
+QDateTime Now()
+{
+    return Clock() ? Clock()() : QDateTime::currentDateTime();
+}
+
+void SetClock(std::function<QDateTime()> clock)
+{
+    Clock() = std::move(clock);
+}
+
+QLocale FormatLocale()
+{
+    return LocaleOverride().value_or(QLocale::system());
+}
+
+void SetFormatLocale(const QLocale& locale)
+{
+    LocaleOverride() = locale;
+}
+
+QString DateToStr(const QDate& date)
+{
+    return FormatLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString TimeToStr(const QTime& time)
+{
+    const QLocale locale = FormatLocale();
+    return locale.toString(time, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}

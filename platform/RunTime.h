@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The run-time library the forms use, with the component library's syntax and
+// German messages.
+
+// Accepts any number of leading blanks (blanks only, not tabs), then either a
+// decimal number with an optional single sign within the 32-bit signed range, or
+// "$" and hexadecimal digits whose value fits in 32 bits, read as a two's-complement
+// pattern. Nothing may follow. Raises EConvertError
+// "'<text>' ist kein gültiger Integerwert" otherwise.
+std::int32_t StrToInt(const QString& text);
+QString IntToStr(std::int32_t value);
+
+// True for an existing file; a directory of that name is no file.
+bool FileExists(const QString& fileName);
+
+// The local clock, replaceable so that tests can set the time of day.
+QDateTime Now();
+void SetClock(std::function<QDateTime()> clock);  // an empty function restores the real clock
+
+// The regional settings behind the date and time texts: the user's own unless set.
+QLocale FormatLocale();
+void SetFormatLocale(const QLocale& locale);
+
+// The short date form of the regional settings.
+QString DateToStr(const QDate& date);
+// The long time form of the regional settings: hours, minutes and seconds, with
+// the regional separator and, where the region uses one, the AM/PM designator.
+QString TimeToStr(const QTime& time);

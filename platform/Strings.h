@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A list of text lines, the buffer through which text files are read and written.
+class TStrings {
+public:
+    // A capacity in bytes makes LoadFromFile refuse larger files before reading them.
+    explicit TStrings(std::optional<qint64> capacity = std::nullopt);
+
+    void Add(const QString& line);
+    void Clear();
+    int Count() const { return int(lines_.size()); }
+    // The line without its line break; empty past the last line.
+    QString Strings(int index) const;
+    QString operator[](int index) const { return Strings(index); }
+
+    // The whole text, every line followed by CR LF.
+    QString Text() const;
+    // CR LF, a lone CR and a lone LF each end one line; the last line needs no break.
+    void SetText(const QString& text);
+
+    // Replaces the content with the file's text, read as Windows-1252. Raises
+    // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
+    // opened, EOutOfResources "Text überschreitet Memo-Kapazität" when it holds
+    // more than the capacity.
+    void LoadFromFile(const QString& fileName);
+    // Replaces the file whole with every line followed by CR LF, in Windows-1252.
+    // The new content takes the file's place only once it is written completely, so
+    // a failed write leaves the old file as it was. Raises EFCreateError
+    // "Datei <name> kann nicht erstellt werden" when the file cannot be created and
+    // EWriteError "Stream-Write-Fehler" when writing fails.
+    void SaveToFile(const QString& fileName) const;
+    // The writing part of SaveToFile, for any device.
+    void SaveToStream(QIODevice& device) const;
+
+    // Called after every change, so that a control can show the lines.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    QStringList lines_;
+    std::optional<qint64> capacity_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Property.h"
+#include "platform/Types.h"
+
+#include <QTimer>
+
+// A timer whose OnTimer runs on the user-interface thread, between two events.
+// It runs while it is enabled, has an interval above 0 and has a handler.
+class TTimer : public QObject {
+    int GetInterval() const { return interval_; }
+    void SetInterval(int value);
+    bool GetEnabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    TNotifyEvent GetOnTimer() const { return onTimer_; }
+    void SetOnTimer(TNotifyEvent handler);
+    void Update();
+
+public:
+    // Desktop window systems deliver timer messages no faster than about every
+    // 10 to 16 ms; a shorter interval is kept as asked but ticks at this pace, so
+    // that a 1 ms timer does not wake the program a thousand times a second.
+    static constexpr int kResolutionMs = 16;
+
+    TTimer(QObject* owner, const char* name);
+
+    Property<TTimer, int, &TTimer::GetInterval, &TTimer::SetInterval> Interval{this};
+    Property<TTimer, bool, &TTimer::GetEnabled, &TTimer::SetEnabled> Enabled{this};
+    Property<TTimer, TNotifyEvent, &TTimer::GetOnTimer, &TTimer::SetOnTimer> OnTimer{this};
+
+    // The pace at which the timer really ticks, 0 while it does not run.
+    int EffectiveInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
+
+private:
+    QTimer timer_;
+    int interval_ = 1000;
+    bool enabled_ = true;
+    TNotifyEvent onTimer_;
+};
