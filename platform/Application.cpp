@@ -107,9 +107,23 @@ void TApplication::SetTitle(QString value)
 
 void TApplication::Run()
 {
+    ShowMainForm();
+    QApplication::exec();
+}
+
+void TApplication::ShowMainForm()
+{
     if (mainForm_)
         mainForm_->Show();
-    QApplication::exec();
+}
+
+std::vector<TForm*> TApplication::Forms() const
+{
+    std::vector<TForm*> forms;
+    for (const OwnedForm& owned : forms_)
+        if (owned.form)
+            forms.push_back(owned.form);
+    return forms;
 }
 
 void TApplication::Terminate()

@@ -40,10 +40,14 @@ public:
 
     // Shows the main form and runs the message loop until the application terminates.
     void Run();
+    // What the message loop does first: the main form comes up in front and active.
+    void ShowMainForm();
     // Ends the message loop; Run returns.
     void Terminate();
 
     TForm* MainForm() const { return mainForm_; }
+    // The forms the application owns, in the order they were created.
+    std::vector<TForm*> Forms() const;
 
     // Shows the error box for a message: caption the title, the error icon, OK.
     void ShowException(const QString& message);

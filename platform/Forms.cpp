@@ -48,6 +48,9 @@ void TForm::SetBounds(int left, int top, int width, int height)
     move(left, top);
     // The window system may hold a window to a larger minimum; that is its business.
     resize(std::max(1, width - frame.width()), std::max(1, height - frame.height() + menuHeight));
+    // A hidden window gets its resize event only when shown; its controls need
+    // their client area now.
+    LayOutClientArea();
 }
 
 void TForm::SetVisible(bool value)

@@ -1,0 +1,456 @@
+// The controls as the forms rely on them, driven on real widgets.
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "tests/support/TestApplication.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ControlsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTestApplication();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 400, 300);
+        form->FinishCreation();
+    }
+    void TearDown() override { form.reset(); }
+
+    std::unique_ptr<TForm> form;
+};
+
+// Two turn buttons on one parent; the second records every run of its handler
+// together with what it saw of the first.
+class RadioButtonTest : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        first = new TRadioButton(form.get(), "RadioButton1");
+        first->SetBounds(10, 10, 300, 40);
+        first->Caption = "Spieler 1 (Gelb)";
+        second = new TRadioButton(form.get(), "RadioButton2");
+        second->SetBounds(10, 60, 300, 40);
+        second->Caption = "Spieler 2 (Grün)";
+        second->OnClick = [this](TObject* sender) {
+            EXPECT_EQ(sender, second);
+            ++clicks;
+            firstCheckedDuringClick = first->Checked;
+        };
+        form->show();
+    }
+
+    QPoint Indicator(TRadioButton* button) const
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+    }
+
+    TRadioButton* first = nullptr;
+    TRadioButton* second = nullptr;
+    int clicks = 0;
+    bool firstCheckedDuringClick = true;
+};
+
+// Catches a handler that runs late (after the assignment) or sees the sibling still checked.
+TEST_F(RadioButtonTest, CheckingFromCodeUnchecksSiblingsThenRunsOwnClickBeforeReturning)
+{
+    first->Checked = true;
+    ASSERT_EQ(clicks, 0) << "unchecking a button must raise nothing";
+
+    second->Checked = true;
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(firstCheckedDuringClick);
+    EXPECT_TRUE(second->Checked);
+    EXPECT_FALSE(first->Checked);
+}
+
+// Catches events raised where none may be: re-checking, unchecking, checking a handlerless sibling.
+TEST_F(RadioButtonTest, OnlyTurningUncheckedIntoCheckedRaisesTheEvent)
+{
+    second->Checked = true;
+    second->Checked = true;
+    EXPECT_EQ(clicks, 1) << "checking the checked button again";
+
+    first->Checked = true;
+    EXPECT_EQ(clicks, 1) << "checking the other button unchecks this one silently";
+    EXPECT_FALSE(second->Checked);
+
+    first->Checked = false;
+    EXPECT_FALSE(first->Checked);
+    EXPECT_EQ(clicks, 1);
+}
+
+// Catches a disabled button refusing a check from code.
+TEST_F(RadioButtonTest, ADisabledButtonCanBeCheckedFromCode)
+{
+    second->Enabled = false;
+    second->Checked = true;
+    EXPECT_TRUE(second->Checked);
+    EXPECT_EQ(clicks, 1);
+}
+
+// Catches a handler error swallowed when code checked the button: the assigning code must see it.
+TEST_F(RadioButtonTest, AnErrorOfTheClickHandlerReachesTheAssigningCode)
+{
+    second->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
+    EXPECT_THROW(second->Checked = true, EConvertError);
+    EXPECT_TRUE(second->Checked);
+    EXPECT_FALSE(first->Checked);
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Catches Qt's own behaviour leaking through: user clicks must follow the same rule as code.
+TEST_F(RadioButtonTest, UserClicksOnCircleAndLabelCheckTheButtonAndRunItsHandler)
+{
+    first->Checked = true;
+    QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
+    EXPECT_TRUE(second->Checked);
+    EXPECT_FALSE(first->Checked);
+    EXPECT_EQ(clicks, 1);
+
+    QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
+    EXPECT_TRUE(second->Checked) << "a click on the checked button must not uncheck it";
+    EXPECT_EQ(clicks, 1);
+
+    QTest::mouseClick(first, Qt::LeftButton, {}, Indicator(first));
+    EXPECT_TRUE(first->Checked);
+    EXPECT_FALSE(second->Checked);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(Indicator(second).x() + 40, Indicator(second).y()));
+    EXPECT_TRUE(second->Checked) << "a click on the label counts";
+    EXPECT_EQ(clicks, 2);
+}
+
+// Catches clicks counted where the user hit neither circle nor label, or hit a disabled button.
+TEST_F(RadioButtonTest, ClicksBesideTheLabelOrOnADisabledButtonDoNothing)
+{
+    first->Checked = true;
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() - 5, second->height() - 3));
+    EXPECT_FALSE(second->Checked);
+
+    second->Enabled = false;
+    QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
+    EXPECT_FALSE(second->Checked);
+    EXPECT_EQ(clicks, 0);
+}
+
+// Catches an error from a user's click crossing the event loop instead of being reported.
+TEST_F(RadioButtonTest, AnErrorFromAUserClickIsReportedAndTheButtonStaysChecked)
+{
+    first->Checked = true;
+    second->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
+    QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."});
+    EXPECT_TRUE(second->Checked);
+}
+
+// Catches a group that reaches beyond its parent, and a tab stop on the unchecked button.
+TEST_F(RadioButtonTest, TheGroupIsTheParentAndItsCheckedButtonIsTheTabStop)
+{
+    auto* panel = new TPanel(form.get(), "Panel1");
+    auto* elsewhere = new TRadioButton(panel, "RadioButton3");
+    elsewhere->Checked = true;
+    second->Checked = true;
+    EXPECT_TRUE(elsewhere->Checked);
+
+    EXPECT_EQ(second->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(first->focusPolicy() & Qt::TabFocus, 0);
+    first->Checked = true;
+    EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(second->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// Catches clicks delivered to a locked cell, and a colour that reads back or paints otherwise.
+TEST_F(ControlsTest, AnEditRunsItsClickHandlerOnlyWhileEnabled)
+{
+    auto* edit = new TEdit(form.get(), "Edit1");
+    edit->SetBounds(80, 88, 65, 57);
+    int clicks = 0;
+    edit->OnClick = [&](TObject*) { ++clicks; };
+    form->show();
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+
+    edit->Enabled = false;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::mousePress(edit, Qt::LeftButton);
+    QTest::mouseRelease(edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AnEditsColourReadsBackAndPaintsAlsoWhenDisabled)
+{
+    auto* edit = new TEdit(form.get(), "Edit1");
+    edit->Color = clWhite;
+    EXPECT_EQ(edit->Color(), clWhite);
+    edit->Color = clYellow;
+    edit->Enabled = false;
+    EXPECT_EQ(edit->Color(), clYellow);
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 0));
+    edit->Color = clGreen;
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0, 128, 0));
+}
+
+// Catches a label that keeps its old width, moves its left edge, or renders markup.
+TEST_F(ControlsTest, ALabelSizesItselfToItsPlainTextCaption)
+{
+    auto* label = new TLabel(form.get(), "Label1");
+    label->SetBounds(96, 40, 3, 13);
+    const int emptyWidth = label->Width;
+    label->Caption = "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken";
+    EXPECT_EQ(label->Left(), 96);
+    EXPECT_GT(label->Width(), 200);
+    label->Caption = "";
+    EXPECT_EQ(label->Width(), emptyWidth);
+
+    label->Caption = "<b>Nachname</b>";
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+// Catches hints shown without ShowHint, or an empty tooltip for a hint-less control.
+TEST_F(ControlsTest, AHintShowsOnlyWithShowHint)
+{
+    auto* button = new TButton(form.get(), "Button1");
+    button->Hint = "Neues Spiel beginnen";
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    button->ShowHint = true;
+    EXPECT_EQ(button->toolTip(), "Neues Spiel beginnen");
+    button->Hint = "";
+    EXPECT_TRUE(button->toolTip().isEmpty());
+}
+
+// Catches a click on a label or picture also reaching the window beneath it.
+TEST_F(ControlsTest, ClicksOnLabelsPanelsAndPicturesRunTheirOwnHandlerOnly)
+{
+    QStringList clicked;
+    form->OnClick = [&](TObject*) { clicked << "form"; };
+    auto* panel = new TPanel(form.get(), "Panel1");
+    panel->SetBounds(8, 16, 185, 193);
+    panel->OnClick = [&](TObject*) { clicked << "panel"; };
+    auto* label = new TLabel(panel, "Label2");
+    label->SetBounds(8, 8, 100, 13);
+    label->Caption = "Version:";
+    label->OnClick = [&](TObject*) { clicked << "label"; };
+    auto* image = new TImage(panel, "Image1");
+    image->SetBounds(136, 112, 33, 33);
+    image->OnClick = [&](TObject*) { clicked << "image"; };
+    form->show();
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(image, Qt::LeftButton);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(100, 160));
+    QTest::mouseClick(form->ClientArea(), Qt::LeftButton, {}, QPoint(300, 250));
+
+    EXPECT_EQ(clicked, (QStringList{"label", "image", "panel", "form"}));
+}
+
+// Catches a wrong face or size: the designed faces must map to installed ones at design pixel sizes.
+TEST_F(ControlsTest, DesignedFontsMapToInstalledFacesAtTheirPixelHeights)
+{
+    struct Case {
+        TFont font;
+        QString family;
+        int weight;
+    };
+    const Case cases[] = {
+        {{"MS Sans Serif", -11, clWindowText, 0}, "Liberation Sans", QFont::Normal},
+        {{"Arial", -11, clRed, fsBold}, "Liberation Sans", QFont::Bold},
+        {{"Arial Black", -21, clWindowText, fsBold | fsItalic | fsUnderline}, "Roboto", QFont::Black},
+        {{"Arial Black", -43, clRed, 0}, "Roboto", QFont::Black},
+    };
+    for (const Case& c : cases) {
+        auto* label = new TLabel(form.get(), "Label");
+        label->Font = c.font;
+        const QFontInfo info(label->font());
+        EXPECT_EQ(info.family(), c.family) << c.font.Name.toStdString();
+        EXPECT_EQ(info.pixelSize(), -c.font.Height) << c.font.Name.toStdString();
+        EXPECT_EQ(label->font().weight(), c.weight) << c.font.Name.toStdString();
+        EXPECT_EQ(label->font().italic(), bool(c.font.Style & fsItalic));
+        EXPECT_EQ(label->font().underline(), bool(c.font.Style & fsUnderline));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(c.font.Color));
+    }
+}
+
+// Catches controls that do not inherit the form's font, the designed "MS Sans Serif" at 11 pixels.
+TEST_F(ControlsTest, ControlsInheritTheFormsFont)
+{
+    auto* button = new TButton(form.get(), "Button1");
+    EXPECT_EQ(QFontInfo(button->font()).family(), "Liberation Sans");
+    EXPECT_EQ(button->font().pixelSize(), 11);
+}
+
+class StatusBarTest : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        bar = new TStatusBar(form.get(), "StatusBar1");
+        for (const auto& [text, width, alignment] :
+             {std::tuple{"Spieler1 gewonnen:", 100, taLeftJustify}, {"0", 30, taCenter}, {"", 50, taCenter}}) {
+            TStatusPanel* panel = bar->Panels.Add();
+            panel->Text = text;
+            panel->Width = width;
+            panel->Alignment = alignment;
+        }
+        form->show();
+    }
+
+    TStatusBar* bar = nullptr;
+};
+
+// Catches a bar that is not along the bottom across the whole width, or does not follow resizing.
+TEST_F(StatusBarTest, LiesAlongTheBottomOfTheClientAreaAcrossItsWidth)
+{
+    const QWidget* client = form->ClientArea();
+    EXPECT_EQ(bar->geometry(), QRect(0, client->height() - 19, client->width(), 19));
+    form->Width = 600;
+    form->Height = 400;
+    EXPECT_EQ(bar->geometry(), QRect(0, client->height() - 19, client->width(), 19));
+}
+
+// Catches panels placed off their widths, or a last panel that stops short of the bar's end.
+TEST_F(StatusBarTest, PanelsFollowTheirWidthsAndTheLastReachesTheEnd)
+{
+    EXPECT_EQ(bar->PanelRect(0).left(), 0);
+    EXPECT_EQ(bar->PanelRect(1).left(), 100);
+    EXPECT_EQ(bar->PanelRect(2).left(), 130);
+    EXPECT_GT(bar->PanelRect(2).right(), bar->width() - 25);
+    EXPECT_EQ(bar->Panels[1]->Text(), "0");
+    EXPECT_EQ(bar->Panels[1]->Alignment(), taCenter);
+    bar->Panels[1]->Text = "12";
+    EXPECT_EQ(bar->Panels[1]->Text(), "12");
+}
+
+// Catches clicks on some panels, or beyond the last, that do not reach OnClick.
+TEST_F(StatusBarTest, AClickAnywhereOnTheBarRunsOnClick)
+{
+    int clicks = 0;
+    bar->OnClick = [&](TObject*) { ++clicks; };
+    for (const int x : {5, 110, 200, bar->width() - 40})
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, 10));
+    EXPECT_EQ(clicks, 4);
+}
+
+// Catches shortcut codes mapped to the wrong keys.
+TEST(ShortCutTest, StoredShortcutCodesMapToKeySequences)
+{
+    const std::pair<TShortCut, QKeySequence> cases[] = {
+        {16462, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {16450, QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {scShift + scAlt + '7', QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_7)},
+        {0x70, QKeySequence(Qt::Key_F1)},
+        {0x7B, QKeySequence(Qt::Key_F12)},
+        {0, QKeySequence()},
+        {scCtrl + 0x2E, QKeySequence()},
+    };
+    for (const auto& [code, sequence] : cases)
+        EXPECT_EQ(ToKeySequence(code), sequence) << code;
+}
+
+class MenuTest : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        menu = new TMainMenu(form.get(), "MainMenu1");
+        file = menu->Add("Datei1", "&Datei");
+        newGame = file->Add("Neu1", "Neu", 16462);
+        separator = file->Add("N1", "-");
+        leave = file->Add("Beenden1", "Beenden", 16450);
+        newGame->OnClick = [this](TObject*) { ++newGames; };
+    }
+
+    TMainMenu* menu = nullptr;
+    TMenuItem* file = nullptr;
+    TMenuItem* newGame = nullptr;
+    TMenuItem* separator = nullptr;
+    TMenuItem* leave = nullptr;
+    int newGames = 0;
+};
+
+// Catches shortcuts shown with English key names, and a separator that is an item.
+TEST_F(MenuTest, ItemsShowGermanShortcutsAndSeparators)
+{
+    EXPECT_EQ(newGame->shortcut().toString(QKeySequence::NativeText), "Strg+N");
+    EXPECT_EQ(leave->shortcut().toString(QKeySequence::NativeText), "Strg+B");
+    EXPECT_EQ(newGame->ShortCut(), 16462);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(QKeySequence::mnemonic(file->Caption), QKeySequence(Qt::ALT | Qt::Key_D));
+    ASSERT_NE(file->menu(), nullptr);
+    EXPECT_EQ(file->menu()->actions().size(), 3);
+    EXPECT_EQ(menu->Bar()->actions().first(), file);
+}
+
+// Catches a shortcut that does not reach the item's handler while its window is active.
+TEST_F(MenuTest, TheShortcutRunsTheItemsHandlerInTheActiveWindow)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newGames, 1);
+}
+
+// Catches a menu handler's error crossing the event loop.
+TEST_F(MenuTest, AnErrorOfAMenuHandlerIsReported)
+{
+    leave->OnClick = [](TObject*) { throw EFCreateError("Datei  kann nicht erstellt werden"); };
+    leave->trigger();
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Datei  kann nicht erstellt werden."});
+}
+
+// Catches a timer that does not read back, runs without a handler, or wakes every millisecond.
+TEST(TimerTest, RunsOnlyEnabledWithAnIntervalAndAHandlerAndNeverFasterThanTheResolution)
+{
+    TTimer timer(nullptr, "Timer2");
+    timer.Interval = 1;
+    EXPECT_EQ(timer.Interval(), 1);
+    EXPECT_TRUE(timer.Enabled);
+    EXPECT_EQ(timer.EffectiveInterval(), 0) << "no handler yet";
+
+    timer.OnTimer = [](TObject*) {};
+    EXPECT_EQ(timer.EffectiveInterval(), TTimer::kResolutionMs);
+    timer.Interval = 150;
+    EXPECT_EQ(timer.EffectiveInterval(), 150);
+    timer.Enabled = false;
+    EXPECT_EQ(timer.EffectiveInterval(), 0);
+    timer.Enabled = true;
+    timer.Interval = 0;
+    EXPECT_EQ(timer.EffectiveInterval(), 0);
+}
+
+// Catches ticks off the user-interface thread, and a timer that stops after its handler failed.
+TEST(TimerTest, TicksOnTheUserInterfaceThreadAndGoOnAfterAnError)
+{
+    ResetTestApplication();
+    TTimer timer(nullptr, "Timer1");
+    timer.Interval = 1;
+    int ticks = 0;
+    bool onUiThread = true;
+    timer.OnTimer = [&](TObject*) {
+        onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
+        if (++ticks == 1)
+            throw EConvertError("'' ist kein gültiger Integerwert");
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+    EXPECT_TRUE(onUiThread);
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: '' ist kein gültiger Integerwert."});
+}
+
+}  // namespace

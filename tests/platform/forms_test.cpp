@@ -1,0 +1,293 @@
+// Forms, the application object, the error boundary and halt, on real windows.
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "tests/support/TestApplication.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormsTest : public testing::Test {
+protected:
+    void SetUp() override { ResetTestApplication(); }
+    void TearDown() override { ResetTestApplication(); }
+};
+
+// A form as a description builds it, recording what its handlers saw.
+class ProbeForm : public TForm {
+public:
+    explicit ProbeForm(TForm* owner) : TForm(owner)
+    {
+        Caption = "Probe";
+        SetBounds(200, 108, 454, 205);
+        Visible = true;
+        visibleWhileDescribed = isVisible();
+        OnCreate = [this](TObject*) {
+            visibleDuringCreate = isVisible();
+            globalSetDuringCreate = Instance == this;
+        };
+    }
+
+    static inline ProbeForm* Instance = nullptr;
+    static inline ProbeForm* Other = nullptr;
+    bool visibleWhileDescribed = true;
+    bool visibleDuringCreate = true;
+    bool globalSetDuringCreate = false;
+};
+
+// Catches a reference set after OnCreate, a stored Visible that shows too early, or a wrong main form.
+TEST_F(FormsTest, CreateFormSetsTheReferenceRunsOnCreateThenShowsAndTheFirstBecomesMain)
+{
+    Application->CreateForm(ProbeForm::Instance);
+    ProbeForm* first = ProbeForm::Instance;
+    EXPECT_TRUE(first->globalSetDuringCreate);
+    EXPECT_FALSE(first->visibleWhileDescribed);
+    EXPECT_FALSE(first->visibleDuringCreate);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(Application->MainForm(), first);
+
+    Application->CreateForm(ProbeForm::Other);
+    EXPECT_EQ(Application->MainForm(), first);
+    EXPECT_EQ(Application->Forms(), (std::vector<TForm*>{first, ProbeForm::Other}));
+
+    Application->DestroyForms();
+    EXPECT_EQ(ProbeForm::Instance, nullptr);
+    EXPECT_EQ(ProbeForm::Other, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+// Catches an error in OnCreate that escapes creation instead of being reported.
+TEST_F(FormsTest, AnErrorInOnCreateIsReportedAndCreationGoesOn)
+{
+    struct Failing : TForm {
+        explicit Failing(TForm* owner) : TForm(owner)
+        {
+            OnCreate = [](TObject*) { throw EInvalidOperation("Fehlschlag"); };
+        }
+    };
+    std::unique_ptr<Failing> form(TForm::Create<Failing>(nullptr));
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Fehlschlag."});
+}
+
+// Catches bounds that include the window manager's frame or lose the design frame.
+TEST_F(FormsTest, BoundsAreOuterBoundsInDesignPixels)
+{
+    TForm form(nullptr);
+    form.SetBounds(200, 108, 454, 205);
+    EXPECT_EQ(QRect(form.Left, form.Top, form.Width, form.Height), QRect(200, 108, 454, 205));
+    EXPECT_EQ(form.pos(), QPoint(200, 108));
+    EXPECT_EQ(form.ClientArea()->size(), QSize(446, 178));
+
+    form.Height = 3;
+    form.Width = 3;
+    EXPECT_EQ(QRect(form.Left, form.Top, form.Width, form.Height), QRect(200, 108, 3, 3));
+    EXPECT_EQ(form.size(), QSize(1, 1)) << "the smallest size a window can be asked for";
+}
+
+// Catches a menu bar that eats into the designed client area.
+TEST_F(FormsTest, AMenuBarSitsAboveTheDesignedClientArea)
+{
+    TForm form(nullptr);
+    form.SetBounds(219, 122, 544, 375);
+    TMainMenu menu(&form, "MainMenu1");
+    menu.Add("Datei1", "&Datei");
+    EXPECT_EQ(form.ClientArea()->size(), QSize(536, 329));
+    EXPECT_EQ(form.ClientArea()->y(), menu.Bar()->height());
+    EXPECT_EQ(form.Height(), 375);
+}
+
+// Catches minimise or maximise buttons, or a missing close box.
+TEST_F(FormsTest, WindowsHaveACloseBoxAndSystemMenuOnly)
+{
+    TForm form(nullptr);
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+// Catches focus given to a window that cannot take it, or not given to one that can.
+TEST_F(FormsTest, SetFocusFailsOnAHiddenOrDisabledFormAndActivatesOtherwise)
+{
+    TForm form(nullptr);
+    form.FinishCreation();
+    EXPECT_THROW(form.SetFocus(), EInvalidOperation);
+    form.Visible = true;
+    form.Enabled = false;
+    EXPECT_THROW(form.SetFocus(), EInvalidOperation);
+    form.Enabled = true;
+    form.SetFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+// Catches Show that leaves the window behind another.
+TEST_F(FormsTest, ShowMakesTheFormVisibleAndActive)
+{
+    TForm other(nullptr), form(nullptr);
+    other.FinishCreation();
+    form.FinishCreation();
+    other.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.Show();
+    EXPECT_TRUE(form.Visible);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+// Catches owned windows outliving their owner.
+TEST_F(FormsTest, AFormDestroysTheFormsItOwns)
+{
+    auto* owner = new TForm(nullptr);
+    QPointer<TForm> owned = TForm::Create<TForm>(owner);
+    QPointer<TForm> ownedByOwned = TForm::Create<TForm>(owned);
+    delete owner;
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_TRUE(ownedByOwned.isNull());
+}
+
+class CloseRequestTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        Application->CreateForm(mainForm);
+        Application->CreateForm(form);
+        mainForm->Show();
+        form->Show();
+    }
+
+    static inline TForm* mainForm = nullptr;
+    static inline TForm* form = nullptr;
+};
+
+// Catches a close action not preset to hide, or a window left showing after its close box.
+TEST_F(CloseRequestTest, TheCloseBoxRunsOnCloseWithHidePresetThenHidesTheForm)
+{
+    std::optional<TCloseAction> seen;
+    form->OnClose = [&](TObject* sender, TCloseAction& action) {
+        EXPECT_EQ(sender, form);
+        seen = action;
+    };
+    form->close();
+    EXPECT_EQ(seen, caHide);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(mainForm->isVisible());
+}
+
+// Catches a failed close handler whose window is hidden anyway.
+TEST_F(CloseRequestTest, AnErrorInOnCloseIsReportedAndTheFormStays)
+{
+    form->OnClose = [](TObject*, TCloseAction&) { throw EFCreateError("Datei  kann nicht erstellt werden"); };
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Datei  kann nicht erstellt werden."});
+}
+
+// Catches a disabled window that still reacts to its close box.
+TEST_F(CloseRequestTest, ADisabledFormIgnoresItsCloseBox)
+{
+    bool closed = false;
+    form->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    form->Enabled = false;
+    form->close();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Catches a main form that only hides where the application must terminate.
+TEST_F(CloseRequestTest, ClosingTheMainFormTerminatesTheApplication)
+{
+    QTimer::singleShot(0, [] { mainForm->close(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // a broken close would hang the loop
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// Catches an application-wide close request that bypasses the main form's close handler.
+TEST_F(CloseRequestTest, AnApplicationCloseRequestIsTheMainFormsClose)
+{
+    bool closed = false;
+    mainForm->OnClose = [&](TObject*, TCloseAction& action) {
+        closed = true;
+        action = caNone;
+    };
+    mainForm->Visible = false;
+    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::Quit));
+    EXPECT_TRUE(closed);
+}
+
+// Catches a halt that runs close handlers, keeps windows, or ends with another code.
+TEST_F(CloseRequestTest, HaltDestroysTheFormsWithoutClosingThemAndExitsWithZero)
+{
+    bool closed = false;
+    mainForm->OnClose = form->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    QPointer<TForm> owned = TForm::Create<TForm>(form);
+    form->OnClick = [](TObject*) { Halt(); };
+
+    QTest::mouseClick(form->ClientArea(), Qt::LeftButton);
+
+    EXPECT_EQ(LastHaltExitCode(), 0);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(mainForm, nullptr);
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << "a halt is no error";
+}
+
+// Catches the full stop rule applied by another comparison than the character code.
+TEST(ErrorBoxTextTest, AppendsAFullStopWhenTheLastCharacterSortsAfterIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Stream-Write-Fehler", "Stream-Write-Fehler."},
+        {"'12 ' ist kein gültiger Integerwert", "'12 ' ist kein gültiger Integerwert."},
+        {"Schon da.", "Schon da."},
+        {"Bitte alle Felder ausfüllen!", "Bitte alle Felder ausfüllen!"},
+        {"(geklammert)", "(geklammert)"},
+        {"Pfad/", "Pfad/."},
+        {"Kapazität", "Kapazität."},
+        {"", ""},
+    };
+    for (const auto& [message, text] : cases)
+        EXPECT_EQ(ErrorBoxText(message), text) << message.toStdString();
+}
+
+// Catches a boundary that lets an error escape, undoes earlier steps, or runs later ones.
+TEST_F(FormsTest, TheBoundaryReportsAnyErrorAndSkipsTheRestOfTheHandler)
+{
+    QStringList steps;
+    Guarded([&] {
+        steps << "before";
+        throw EConvertError("'x' ist kein gültiger Integerwert");
+        steps << "after";
+    });
+    Guarded([] { throw std::runtime_error("kaputt"); });
+    Guarded([] { throw 42; });
+    EXPECT_EQ(steps, QStringList{"before"});
+    EXPECT_EQ(ReportedErrors(), (QStringList{"Ternio: 'x' ist kein gültiger Integerwert.", "Ternio: kaputt.",
+                                             "Ternio: Unbekannter Fehler."}));
+}
+
+}  // namespace
+
+namespace {
+
+// Catches a real halt that returns, runs close handlers, skips the windows' or
+// the units' clean-up, or ends with another exit code.
+TEST(HaltTest, ARealHaltDestroysTheWindowsRunsFinalizationsAndExitsWithZero)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(HALT_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"halting", "destroyed main", "destroyed owned", "finalized"}));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Start-up, the window set, shrink and restore, and the ways the program ends.
+
+#include "game/ternio.h"
+#include "platform/Application.h"
+#include "scores/Auswert.h"
+#include "scores/anmeld.h"
+#include "shell/Abfrage.h"
+#include "shell/Info.h"
+#include "shell/Spielanlei.h"
+#include "shell/WindowFlow.h"
+#include "shell/support.h"
+#include "tests/support/TestApplication.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <csignal>
+
+namespace {
+
+// Each case starts from a freshly created window set, as the program has it
+// right after start-up, before the message loop shows the main window.
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTestApplication();
+        CreateWindowSet();
+    }
+    void TearDown() override { ResetTestApplication(); }
+};
+
+std::vector<TForm*> VisibleWindows()
+{
+    std::vector<TForm*> visible;
+    for (TForm* form : Application->Forms())
+        if (form->isVisible())
+            visible.push_back(form);
+    return visible;
+}
+
+// Catches windows created in another order, of another class, or with other captions and bounds.
+TEST_F(StartupTest, SixWindowsAreCreatedInTheirFixedOrderWithTheirDesignedCaptionsAndBounds)
+{
+    struct Expected {
+        TForm* form;
+        const char* caption;
+        QRect bounds;
+    };
+    const Expected expected[] = {
+        {Form7, "Anmeldung", {200, 108, 454, 205}},
+        {Form3, "Spielen oder Anleitung", {200, 108, 474, 234}},
+        {Form2, "Spielanleitung", {200, 108, 544, 375}},
+        {Form4, "Information", {317, 169, 215, 249}},
+        {Form5, "Support", {285, 246, 235, 134}},
+        {Form1, "Ternio", {219, 122, 3, 3}},
+    };
+    const std::vector<TForm*> forms = Application->Forms();
+    ASSERT_EQ(forms.size(), std::size(expected));
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(forms[i], e.form) << "window " << i;
+        EXPECT_EQ(e.form->windowTitle(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(QRect(e.form->Left, e.form->Top, e.form->Width, e.form->Height), e.bounds) << e.caption;
+        EXPECT_EQ(e.form->font().pixelSize(), 11) << e.caption;
+    }
+    EXPECT_NE(dynamic_cast<TForm7*>(forms[0]), nullptr);
+    EXPECT_NE(dynamic_cast<TForm1*>(forms[5]), nullptr);
+    EXPECT_EQ(Application->MainForm(), Form7);
+}
+
+// Catches a window without the program icon.
+TEST_F(StartupTest, EveryWindowCarriesTheProgramIcon)
+{
+    const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    for (TForm* form : Application->Forms())
+        EXPECT_EQ(form->windowIcon().pixmap(32, 32).toImage(), icon) << form->windowTitle().toStdString();
+    std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+    EXPECT_EQ(evaluation->windowTitle(), "Auswertung");
+    EXPECT_EQ(evaluation->windowIcon().pixmap(32, 32).toImage(), icon);
+}
+
+// Catches a third window showing, a hidden game window, or a sign-in window behind or inactive.
+TEST_F(StartupTest, AfterStartUpTheSignInWindowIsActiveBesideTheShrunkGameWindow)
+{
+    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1}) << "before the message loop";
+    Application->ShowMainForm();
+    EXPECT_EQ(VisibleWindows(), (std::vector<TForm*>{Form7, Form1}));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form7));
+    EXPECT_EQ(Form1->pos(), QPoint(219, 122));
+    EXPECT_TRUE(Form1->Enabled);
+}
+
+// Catches the designed order of the size and position writes being changed.
+TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
+{
+    struct Recorder : QObject {
+        QStringList steps;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                steps << QStringLiteral("size %1x%2").arg(Form1->Width).arg(Form1->Height);
+            if (event->type() == QEvent::Move)
+                steps << QStringLiteral("at %1,%2").arg(Form1->Left).arg(Form1->Top);
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+                steps << (event->type() == QEvent::Show ? "shown" : "hidden");
+            return false;
+        }
+    } recorder;
+    Form1->Visible = false;
+    Form1->show();  // let the geometry take effect at once, as on a mapped window
+    Form1->installEventFilter(&recorder);
+
+    Restore();
+    EXPECT_EQ(recorder.steps, (QStringList{"size 3x375", "size 544x375", "at 219,108", "at 200,108"}));
+    EXPECT_EQ(Form1->size(), QSize(536, 348));
+
+    recorder.steps.clear();
+    Form1->Visible = false;
+    Restore();
+    EXPECT_EQ(recorder.steps, (QStringList{"hidden", "shown"}));
+
+    recorder.steps.clear();
+    Shrink();
+    EXPECT_EQ(recorder.steps, (QStringList{"size 544x3", "size 3x3"}));
+    EXPECT_EQ(Form1->pos(), QPoint(200, 108)) << "shrinking keeps the position";
+}
+
+// Catches a restore that keeps a size or place the user gave the window.
+TEST_F(StartupTest, RestoreAlwaysReturnsToTheFullDesignedSizeAtTheCommonCorner)
+{
+    Restore();
+    Form1->setGeometry(40, 50, 300, 200);
+    Shrink();
+    Restore();
+    EXPECT_EQ(QRect(Form1->Left, Form1->Top, Form1->Width, Form1->Height), QRect(200, 108, 544, 375));
+    EXPECT_EQ(Form1->pos(), QPoint(200, 108));
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+// Catches a sign-in close box that only hides the window, saves anything or runs other close handlers.
+TEST_F(StartupTest, TheSignInWindowsCloseBoxHaltsWithExitCodeZeroAndWritesNothing)
+{
+    QTemporaryDir workingDirectory;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(workingDirectory.path());
+    bool gameWindowClosed = false;
+    Form1->OnClose = [&](TObject*, TCloseAction&) { gameWindowClosed = true; };
+    Application->ShowMainForm();
+
+    Form7->close();
+
+    QDir::setCurrent(previous);
+    EXPECT_EQ(LastHaltExitCode(), 0);
+    EXPECT_FALSE(gameWindowClosed);
+    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+}
+
+// Catches an application-wide close request that does not end the program while the sign-in is hidden.
+TEST_F(StartupTest, AnApplicationCloseRequestHaltsAlsoWithTheSignInWindowHidden)
+{
+    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::Quit));
+    EXPECT_EQ(LastHaltExitCode(), 0);
+    EXPECT_EQ(Form7, nullptr);
+}
+
+// Catches a program that ignores the desktop asking it to end, or ends with another code.
+TEST(ProgramTest, TheProgramEndsThroughHaltOnTerminationSignals)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        QTemporaryDir workingDirectory;
+        QProcess program;
+        program.setWorkingDirectory(workingDirectory.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TERNIO_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted());
+        // The program is ready once its windows are up; until then a signal may
+        // arrive before the handlers are installed, so wait for the loop to run.
+        QTest::qWait(1500);
+        ::kill(pid_t(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(program.exitCode(), 0) << signal;
+        EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+    }
+}
+
+}  // namespace

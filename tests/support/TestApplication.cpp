@@ -1,0 +1,49 @@
+// The main program of the tests that need widgets: real Qt widgets on the
+// offscreen platform, with the error box and the process exit replaced so that
+// tests can read what a handler reported and observe a halt.
+
+#include "tests/support/TestApplication.h"
+
+#include "platform/Application.h"
+#include "platform/RunTime.h"
+
+#include <gtest/gtest.h>
+
+QStringList& ReportedErrors()
+{
+    static QStringList errors;
+    return errors;
+}
+
+int& LastHaltExitCode()
+{
+    static int exitCode = -1;
+    return exitCode;
+}
+
+void ResetTestApplication()
+{
+    Application->DestroyForms();
+    ReportedErrors().clear();
+    LastHaltExitCode() = -1;
+    SetClock({});
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application->Initialize(argc, argv);
+    Application->Title = "Ternio";
+    Application->ErrorReporter = [](const QString& caption, const QString& text) {
+        ReportedErrors().append(caption + QStringLiteral(": ") + text);
+    };
+    Application->ProcessExit = [](int exitCode) {
+        LastHaltExitCode() = exitCode;
+        throw HaltSignal{exitCode};
+    };
+    const int result = RUN_ALL_TESTS();
+    Application->DestroyForms();
+    return result;
+}
