@@ -1,0 +1,287 @@
+#include "platform/RunTime.h"
+
+#include "platform/Errors.h"
+#include "tests/support/TestApplication.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+// --- StrToInt / IntToStr ------------------------------------------------------
+
+struct ValidInteger {
+    const char* name;
+    const char* text;  // UTF-8
+    std::int32_t value;
+};
+
+std::ostream& operator<<(std::ostream& out, const ValidInteger& row) { return out << row.name; }
+
+const ValidInteger kValidIntegers[] = {
+    {"Zero", "0", 0},
+    {"LeadingZeros", "007", 7},
+    {"LeadingBlanks", "  12", 12},
+    {"PlusSign", "+5", 5},
+    {"MinusSign", "-3", -3},
+    {"NegativeZero", "-0", 0},
+    {"BlanksBeforeSign", "   -7", -7},
+    {"Max", "2147483647", 2147483647},
+    {"PlusMax", "+2147483647", 2147483647},
+    {"Min", "-2147483648", std::numeric_limits<std::int32_t>::min()},
+    {"MinWithLeadingZeros", "-0002147483648", std::numeric_limits<std::int32_t>::min()},
+    {"MaxWithManyLeadingZeros", "00000000000000000002147483647", 2147483647},
+    {"HexUpper", "$1F", 31},
+    {"HexLower", "$1f", 31},
+    {"HexMixedCase", "$aBcD", 0xABCD},
+    {"HexZero", "$0", 0},
+    {"HexBlanksFirst", "   $10", 16},
+    {"HexLargestPositive", "$7FFFFFFF", 2147483647},
+    {"HexSignBitIsMin", "$80000000", std::numeric_limits<std::int32_t>::min()},
+    {"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+    {"HexLeadingZerosBeyondEightDigits", "$000000000FFFFFFFF", -1},
+};
+
+class StrToIntValid : public testing::TestWithParam<ValidInteger> {};
+
+// Catches a parser that rejects accepted syntax or misreads a value: signs,
+// leading blanks and zeros, the range ends and the two's-complement reading of hex.
+TEST_P(StrToIntValid, ReadsTheValue)
+{
+    const ValidInteger& row = GetParam();
+    EXPECT_EQ(StrToInt(QString::fromUtf8(row.text)), row.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTime, StrToIntValid, testing::ValuesIn(kValidIntegers),
+    [](const testing::TestParamInfo<ValidInteger>& info) { return std::string(info.param.name); });
+
+struct InvalidInteger {
+    const char* name;
+    const char* text;  // UTF-8
+};
+
+std::ostream& operator<<(std::ostream& out, const InvalidInteger& row) { return out << row.name; }
+
+const InvalidInteger kInvalidIntegers[] = {
+    {"Empty", ""},
+    {"BlanksOnly", "   "},
+    {"TrailingBlank", "12 "},
+    {"BlankBetweenDigits", "1 2"},
+    {"LetterAfterDigits", "12a"},
+    {"DecimalPoint", "1.5"},
+    {"Exponent", "1e3"},
+    {"BlankBetweenSignAndDigits", "- 5"},
+    {"MinusAlone", "-"},
+    {"PlusAlone", "+"},
+    {"DoubleSign", "--5"},
+    {"MixedSigns", "+-5"},
+    {"DollarAlone", "$"},
+    {"BlanksThenDollarAlone", "  $"},
+    {"JustAboveMax", "2147483648"},
+    {"JustBelowMin", "-2147483649"},
+    {"WrapsTo32BitZero", "4294967296"},
+    {"WrapsTo64Bit", "18446744073709551617"},
+    {"HexNineDigits", "$100000000"},
+    {"HexWrapsTo64Bit", "$10000000000000001"},
+    {"MinusBeforeDollar", "-$1"},
+    {"PlusBeforeDollar", "+$1"},
+    {"CStyleHex", "0x1F"},
+    {"HexNonHexDigit", "$1G"},
+    {"HexTrailingBlank", "$1 "},
+    {"BlankAfterDollar", "$ 1"},
+    {"TabBeforeDigits", "\t5"},
+    {"TabAfterDigits", "5\t"},
+    {"NoBreakSpaceBeforeDigits", "\u00A05"},
+    {"LineBreakAfterDigits", "5\n"},
+    {"FullWidthDigits", "\uFF11\uFF12"},
+    {"ArabicIndicDigits", "\u0661\u0662"},
+    {"PlaceMarker", "%1"},
+};
+
+class StrToIntInvalid : public testing::TestWithParam<InvalidInteger> {};
+
+// Catches text accepted that must be refused (trailing garbage, lone signs,
+// overflow that wraps, foreign digits, tabs) and a message that alters the text.
+TEST_P(StrToIntInvalid, RaisesConvertErrorQuotingTheText)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    try {
+        const std::int32_t value = StrToInt(text);
+        ADD_FAILURE() << "accepted as " << value;
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTime, StrToIntInvalid, testing::ValuesIn(kInvalidIntegers),
+    [](const testing::TestParamInfo<InvalidInteger>& info) { return std::string(info.param.name); });
+
+// Catches a sign, grouping, padding or a wrong extreme in the decimal text, and
+// text that StrToInt would not read back to the same value.
+TEST(RunTime, IntToStrWritesPlainDecimal)
+{
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        {std::numeric_limits<std::int32_t>::max(), "2147483647"},
+        {0, "0"},
+        {-1, "-1"},
+        {7, "7"},
+        {1000000, "1000000"},
+        {-1234567, "-1234567"},
+    };
+    for (const auto& c : cases) {
+        const QString text = IntToStr(c.value);
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(StrToInt(text), c.value) << c.text;
+    }
+}
+
+// --- FileExists ---------------------------------------------------------------
+
+// Catches a check that takes a directory, a missing path or an empty name for a file.
+TEST(RunTime, FileExistsOnlyForFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("spiel.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folder = dir.filePath(QStringLiteral("ordner"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("fehlt.txt"))));
+    EXPECT_FALSE(FileExists(folder));
+    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("fehlt/spiel.txt"))));
+    EXPECT_FALSE(FileExists(QString()));
+}
+
+// --- Clock and regional settings ------------------------------------------------
+
+class RunTimeState : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        ResetTestApplication();
+        SetFormatLocale(savedLocale_);
+    }
+
+private:
+    QLocale savedLocale_ = FormatLocale();
+};
+
+// Catches Now() ignoring the replacement clock or caching its first answer.
+TEST_F(RunTimeState, NowAsksTheReplacementClockEachTime)
+{
+    const QDateTime start(QDate(2001, 2, 3), QTime(4, 5, 6));
+    int calls = 0;
+    SetClock([&] { return start.addSecs(calls++); });
+
+    EXPECT_EQ(Now(), start);
+    EXPECT_EQ(Now(), start.addSecs(1));
+
+    const QDateTime other(QDate(1999, 12, 31), QTime(23, 59, 59));
+    SetClock([&] { return other; });
+    EXPECT_EQ(Now(), other);
+}
+
+// Catches an empty clock, or a test reset, leaving the replacement in place.
+TEST_F(RunTimeState, RealClockComesBack)
+{
+    const QDateTime fixed(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const auto nearRealTime = [] {
+        return std::abs(Now().secsTo(QDateTime::currentDateTime())) < 60;
+    };
+
+    SetClock([&] { return fixed; });
+    SetClock({});
+    EXPECT_TRUE(nearRealTime()) << Now().toString(Qt::ISODate).toStdString();
+
+    SetClock([&] { return fixed; });
+    ResetTestApplication();
+    EXPECT_TRUE(nearRealTime()) << Now().toString(Qt::ISODate).toStdString();
+}
+
+// Catches the short date form taken from the wrong locale or the long form.
+TEST_F(RunTimeState, DateToStrUsesTheShortFormOfTheFormatLocale)
+{
+    const struct {
+        QLocale locale;
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), QDate(2026, 12, 15), "15.12.26"},
+        {QLocale(QLocale::German, QLocale::Germany), QDate(2026, 1, 5), "05.01.26"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QDate(2026, 12, 15), "12/15/26"},
+    };
+    for (const auto& c : cases) {
+        SetFormatLocale(c.locale);
+        EXPECT_EQ(DateToStr(c.date), QString::fromLatin1(c.text)) << c.locale.name().toStdString();
+    }
+}
+
+// Catches the zone name left in the long time form, the seconds dropped, a
+// 24-hour clock where the region uses AM/PM and padded hours where it does not.
+TEST_F(RunTimeState, TimeToStrUsesTheLongFormWithoutTheZone)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        QLocale locale;
+        QTime time;
+        const char* text;
+    } cases[] = {
+        {german, QTime(3, 4, 5), "03:04:05"},
+        {german, QTime(23, 59, 59), "23:59:59"},
+        {german, QTime(0, 0, 0), "00:00:00"},
+        {american, QTime(15, 4, 5), "3:04:05 PM"},
+        {american, QTime(3, 4, 5), "3:04:05 AM"},
+        {american, QTime(0, 0, 7), "12:00:07 AM"},
+        {american, QTime(12, 0, 0), "12:00:00 PM"},
+    };
+    for (const auto& c : cases) {
+        SetFormatLocale(c.locale);
+        EXPECT_EQ(TimeToStr(c.time), QString::fromLatin1(c.text))
+            << c.locale.name().toStdString() << ' ' << c.time.toString().toStdString();
+    }
+}
+
+// Catches zone text, or the punctuation around it, surviving in regions whose long
+// time form places the zone elsewhere, and seconds lost there.
+// es_ES fails while the zone's brackets are kept: its long form is "H:mm:ss (t)",
+// and dropping only the zone field leaves "15:04:05 ()".
+TEST_F(RunTimeState, TimeToStrDropsTheWholeZonePartInEveryRegion)
+{
+    const QDate date(2026, 12, 15);
+    const QTime time(15, 4, 5);
+    const QString zone = QDateTime(date, time).timeZoneAbbreviation();
+    for (const char* name : {"de_DE", "en_US", "en_GB", "fr_FR", "fi_FI", "ja_JP", "zh_CN", "ko_KR", "es_ES"}) {
+        SetFormatLocale(QLocale(QString::fromLatin1(name)));
+        const QString text = TimeToStr(time);
+        if (!zone.isEmpty()) {
+            EXPECT_FALSE(text.contains(zone)) << name << ": " << text.toStdString();
+        }
+        EXPECT_EQ(text, text.trimmed()) << name;
+        EXPECT_FALSE(text.contains(u'(') || text.contains(u')')) << name << ": " << text.toStdString();
+        EXPECT_NE(text, TimeToStr(time.addSecs(1))) << name << ": no seconds in " << text.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,495 @@
+#include "platform/Strings.h"
+
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "tests/support/TestApplication.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+QStringList LinesOf(const TStrings& strings)
+{
+    QStringList lines;
+    for (int i = 0; i < strings.Count(); ++i)
+        lines.append(strings.Strings(i));
+    return lines;
+}
+
+QStringList Utf8Lines(const std::vector<const char*>& lines)
+{
+    QStringList result;
+    for (const char* line : lines)
+        result.append(QString::fromUtf8(line));
+    return result;
+}
+
+// Runs action and checks that it raises exactly E with the given message.
+template <class E, class Action>
+void ExpectError(Action&& action, const QString& message)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no error raised, expected: " << message.toStdString();
+    } catch (const E& e) {
+        EXPECT_EQ(e.Message(), message);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "wrong error class, message: " << e.Message().toStdString();
+    }
+}
+
+class StringsFiles : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void TearDown() override { ResetTestApplication(); }
+
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << path.toStdString();
+            return {};
+        }
+        return file.readAll();
+    }
+
+    QStringList Entries() const
+    {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// --- SetText, Text, Strings ---------------------------------------------------
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    std::vector<const char*> lines;
+};
+
+std::ostream& operator<<(std::ostream& out, const SplitCase& row) { return out << row.name; }
+
+const SplitCase kSplitCases[] = {
+    {"Empty", "", {}},
+    {"OneLineWithoutBreak", "abc", {"abc"}},
+    {"TrailingCrLfAddsNoLine", "abc\r\n", {"abc"}},
+    {"CrLfAlone", "\r\n", {""}},
+    {"LfAlone", "\n", {""}},
+    {"CrAlone", "\r", {""}},
+    {"EmptyLineBetweenCrLf", "a\r\n\r\nb", {"a", "", "b"}},
+    {"LfThenCrAreTwoBreaks", "a\n\rb", {"a", "", "b"}},
+    {"MixedBreaks", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+    {"TwoCrs", "\r\r", {"", ""}},
+    {"TwoTrailingLfsKeepOneEmptyLine", "a\n\n", {"a", ""}},
+    {"BlanksAndTabsKept", " a \t\r\n\tb ", {" a \t", "\tb "}},
+    {"NonAsciiKept", "Spielstände\r\n€", {"Spielstände", "€"}},
+};
+
+class SetTextSplits : public testing::TestWithParam<SplitCase> {};
+
+// Catches a wrong line split: a break counted twice or not at all, a trailing
+// break turned into an empty line, blanks trimmed, old lines kept.
+TEST_P(SetTextSplits, IntoLines)
+{
+    TStrings strings;
+    strings.Add(QStringLiteral("alt"));
+    strings.SetText(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(LinesOf(strings), Utf8Lines(GetParam().lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SetTextSplits, testing::ValuesIn(kSplitCases),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+// Catches a missing or different break after a line, the last one included, and
+// text that SetText would not read back into the same lines.
+TEST(Strings, TextEndsEveryLineWithCrLf)
+{
+    const struct {
+        std::vector<const char*> lines;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{""}, "\r\n"},
+        {{"3", "0", "12"}, "3\r\n0\r\n12\r\n"},
+        {{"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        {{"a", ""}, "a\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        TStrings strings;
+        for (const char* line : c.lines)
+            strings.Add(QString::fromUtf8(line));
+        EXPECT_EQ(strings.Text(), QString::fromUtf8(c.text));
+
+        TStrings reread;
+        reread.SetText(strings.Text());
+        EXPECT_EQ(LinesOf(reread), LinesOf(strings)) << c.text;
+    }
+}
+
+// Catches Add inserting elsewhere than at the end, Clear leaving lines, and an
+// index outside the lines reading memory or raising instead of giving "".
+TEST(Strings, AddClearAndIndexing)
+{
+    TStrings strings;
+    strings.Add(QStringLiteral("eins"));
+    strings.Add(QString());
+    strings.Add(QStringLiteral("drei"));
+    ASSERT_EQ(strings.Count(), 3);
+    EXPECT_EQ(LinesOf(strings), (QStringList{QStringLiteral("eins"), QString(), QStringLiteral("drei")}));
+    EXPECT_EQ(strings[2], QStringLiteral("drei"));
+
+    for (const int index : {-1, 3, 4, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(strings.Strings(index), QString()) << index;
+        EXPECT_EQ(strings[index], QString()) << index;
+    }
+
+    strings.Clear();
+    EXPECT_EQ(strings.Count(), 0);
+    EXPECT_EQ(strings.Strings(0), QString());
+    EXPECT_EQ(strings.Text(), QString());
+}
+
+// --- OnChange -----------------------------------------------------------------
+
+// Catches a change that is not reported, or reported before the lines hold it.
+TEST_F(StringsFiles, OnChangeFollowsEveryChange)
+{
+    const QString file = Path("fünf.txt");
+    WriteBytes(file, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+
+    TStrings strings;
+    std::vector<int> seen;
+    strings.OnChange = [&] { seen.push_back(strings.Count()); };
+
+    strings.Add(QStringLiteral("a"));
+    strings.Add(QStringLiteral("b"));
+    strings.Clear();
+    strings.SetText(QStringLiteral("x\ny\nz"));
+    strings.LoadFromFile(file);
+
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 3, 5}));
+}
+
+// --- LoadFromFile ---------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const LoadCase& row) { return out << row.name; }
+
+const LoadCase kThreeLineFiles[] = {
+    {"LfOnly", "1\n2\n3\n"},
+    {"CrOnly", "1\r2\r3\r"},
+    {"CrLf", "1\r\n2\r\n3\r\n"},
+    {"NoFinalBreak", "1\r\n2\r\n3"},
+};
+
+class LoadThreeLines : public testing::TestWithParam<LoadCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QTemporaryDir dir_;
+};
+
+// Catches a file split differently from text, for any line break convention.
+TEST_P(LoadThreeLines, WhateverTheBreaks)
+{
+    const QString path = dir_.filePath(QStringLiteral("drei.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(GetParam().bytes), GetParam().bytes.size());
+    }
+    TStrings strings;
+    strings.LoadFromFile(path);
+    EXPECT_EQ(LinesOf(strings), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, LoadThreeLines, testing::ValuesIn(kThreeLineFiles),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// Catches a file read as UTF-8 or Latin-1 instead of Windows-1252 (0x80 is the
+// euro sign only there), and old lines left after loading.
+TEST_F(StringsFiles, LoadReadsWindows1252AndReplacesTheLines)
+{
+    const QString file = Path("punkte.txt");
+    WriteBytes(file, QByteArray("Sp\xE4ter\r\n\x80 5\r\n\xD6l \xDF\xFC\r\n"));
+
+    TStrings strings;
+    for (int i = 0; i < 5; ++i)
+        strings.Add(QStringLiteral("alt"));
+    strings.LoadFromFile(file);
+    EXPECT_EQ(LinesOf(strings), Utf8Lines({"Später", "€ 5", "Öl ßü"}));
+
+    WriteBytes(file, QByteArray());
+    strings.LoadFromFile(file);
+    EXPECT_EQ(strings.Count(), 0);
+}
+
+// Catches a missing file or a directory read as empty instead of refused, and a
+// message that rewrites the name.
+TEST_F(StringsFiles, LoadRefusesWhatCannotBeOpened)
+{
+    const QString folder = Path("ordner");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& name : {Path("fehlt.txt"), folder, Path("fehlt/punkte.txt"), QString()}) {
+        TStrings strings;
+        ExpectError<EFOpenError>([&] { strings.LoadFromFile(name); },
+            QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(name));
+    }
+}
+
+// Catches a capacity that counts characters or lines instead of bytes, is off by
+// one, or lets a refused file replace the lines.
+TEST_F(StringsFiles, LoadHonoursTheCapacity)
+{
+    TMemo memo(nullptr, "Memo1");
+    TStrings ten(std::optional<qint64>(10));
+    const struct {
+        const char* name;
+        TStrings& strings;
+        QByteArray fits;
+        QByteArray tooLarge;
+    } cases[] = {
+        {"ten bytes, one line", ten, QByteArray(10, 'x'), QByteArray(11, 'x')},
+        {"ten bytes with break", ten, "12345678\r\n", "123456789\r\n"},
+        {"ten single-byte umlauts", ten, QByteArray(10, '\xE4'), QByteArray(11, '\xE4')},
+        {"memo", memo.Lines, QByteArray(TMemo::kCapacity, 'm'), QByteArray(TMemo::kCapacity + 1, 'm')},
+    };
+    const QString file = Path("gross.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.strings.SetText(QStringLiteral("vorher"));
+
+        WriteBytes(file, c.tooLarge);
+        ExpectError<EOutOfResources>([&] { c.strings.LoadFromFile(file); },
+            QStringLiteral("Text überschreitet Memo-Kapazität"));
+        EXPECT_EQ(LinesOf(c.strings), QStringList{QStringLiteral("vorher")});
+
+        WriteBytes(file, c.fits);
+        c.strings.LoadFromFile(file);
+        ASSERT_EQ(c.strings.Count(), 1);
+        EXPECT_EQ(c.strings.Strings(0).size() + (c.fits.endsWith("\r\n") ? 2 : 0), c.fits.size());
+    }
+}
+
+// --- SaveToFile / SaveToStream --------------------------------------------------
+
+struct SaveCase {
+    const char* name;
+    std::vector<const char*> lines;
+    QByteArray bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveCase& row) { return out << row.name; }
+
+const SaveCase kSaveCases[] = {
+    {"NoLines", {}, QByteArray()},
+    {"OneEmptyLine", {""}, "\r\n"},
+    {"Numbers", {"3", "0", "12"}, "3\r\n0\r\n12\r\n"},
+    {"Windows1252", {"Später", "€ 5", "Öl ßü"}, "Sp\xE4ter\r\n\x80 5\r\n\xD6l \xDF\xFC\r\n"},
+};
+
+class SaveWrites : public testing::TestWithParam<SaveCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        for (const char* line : GetParam().lines)
+            strings_.Add(QString::fromUtf8(line));
+    }
+
+    QTemporaryDir dir_;
+    TStrings strings_;
+};
+
+// Catches wrong bytes on disk: a missing final break, LF instead of CR LF, UTF-8
+// instead of Windows-1252, or anything written besides the lines.
+TEST_P(SaveWrites, ExactBytesToFile)
+{
+    const QString path = dir_.filePath(QStringLiteral("neu.txt"));
+    strings_.SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), GetParam().bytes);
+}
+
+// Catches the same faults on the stream path, which the file path builds on.
+TEST_P(SaveWrites, ExactBytesToStream)
+{
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    strings_.SaveToStream(buffer);
+    EXPECT_EQ(buffer.data(), GetParam().bytes);
+}
+
+// Catches a file written over in place, leaving the tail of a longer old file.
+TEST_P(SaveWrites, ReplacesALongerFileWhole)
+{
+    const QString path = dir_.filePath(QStringLiteral("alt.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray old(200, 'o');
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    strings_.SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveWrites, testing::ValuesIn(kSaveCases),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// Catches a name that cannot hold a file being accepted, or the failure reported
+// as a write error, or a message that rewrites the name.
+// The empty name fails while SaveToFile hands it to QSaveFile unchecked: Qt 6.4
+// opens it, and only the commit fails, with EWriteError "Stream-Write-Fehler".
+TEST_F(StringsFiles, SaveRefusesNamesThatCannotBeCreated)
+{
+    const QString folder = Path("ordner");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    TStrings strings;
+    strings.Add(QStringLiteral("x"));
+    for (const QString& name : {QString(), folder, Path("fehlt/punkte.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
+            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("ordner")});
+}
+
+// A device that refuses writes, or takes only the first bytes of each.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(qint64 accepted) : accepted_(accepted) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return accepted_ < 0 ? -1 : std::min(length, accepted_); }
+
+private:
+    qint64 accepted_;
+};
+
+// Catches a failed or short write being taken as success.
+TEST(Strings, SaveToStreamReportsAFailedWrite)
+{
+    const struct {
+        const char* name;
+        qint64 accepted;
+    } cases[] = {
+        {"refused", -1},
+        {"nothing taken", 0},
+        {"short", 3},
+    };
+    TStrings strings;
+    strings.Add(QStringLiteral("Zeile eins"));
+    strings.Add(QStringLiteral("Zeile zwei"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingDevice device(c.accepted);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        ExpectError<EWriteError>([&] { strings.SaveToStream(device); }, QStringLiteral("Stream-Write-Fehler"));
+    }
+}
+
+// Lowers this process's file size limit so that writing a file fails part way,
+// and ignores the signal that would otherwise end the process; restores both.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = getrlimit(RLIMIT_FSIZE, &previous_) == 0;
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        ok_ = ok_ && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+// Catches a failed write that still replaces the old file with a truncated one,
+// or goes unreported, or leaves the half-written file behind.
+// Fails while SaveToFile commits without checking the flush: the lines fit in
+// QSaveFile's buffer, the failure comes at the flush, and Qt 6.4's commit() does
+// not see it, so the truncated file takes the old one's place.
+TEST_F(StringsFiles, SaveKeepsTheOldFileWhenTheWriteFails)
+{
+    const QString file = Path("punkte.txt");
+    const QByteArray old = "alter Inhalt\r\n";
+    WriteBytes(file, old);
+
+    TStrings strings;
+    strings.Add(QStringLiteral("ein neuer, längerer Inhalt"));
+    {
+        FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.Ok());
+        ExpectError<EWriteError>([&] { strings.SaveToFile(file); }, QStringLiteral("Stream-Write-Fehler"));
+    }
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
+}
+
+// Catches lines that do not survive a save and a load unchanged.
+TEST_F(StringsFiles, SaveThenLoadGivesTheSameLines)
+{
+    const QString file = Path("runde.txt");
+    TStrings saved;
+    saved.SetText(QString::fromUtf8("Gelb 3\r\n\r\nGrün 12 – €\r\n  eingerückt"));
+    saved.SaveToFile(file);
+
+    TStrings loaded;
+    loaded.LoadFromFile(file);
+    EXPECT_EQ(LinesOf(loaded), LinesOf(saved));
+}
+
+}  // namespace
