@@ -81,7 +81,7 @@ void TApplication::Initialize(int& argc, char** argv)
 
 void TApplication::InstallEndOfSessionHandlers()
 {
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     QObject::connect(qtApplication_, &QGuiApplication::commitDataRequest, [] { Halt(); });
 #endif
 #ifdef Q_OS_UNIX

@@ -67,8 +67,9 @@ void TMenuItem::SetShortCut(TShortCut value)
     setShortcut(ToKeySequence(value));
 }
 
-TMainMenu::TMainMenu(TForm* form, const char* name) : bar_(new QMenuBar(form))
+TMainMenu::TMainMenu(TForm* form, const char* name) : QObject(form), bar_(new QMenuBar(form))
 {
+    setObjectName(QString::fromLatin1(name));
     bar_->setObjectName(QString::fromLatin1(name));
     form->SetMenuBar(bar_);
 }

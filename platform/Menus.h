@@ -47,8 +47,8 @@ private:
     QMenu* menu_ = nullptr;
 };
 
-// The form's menu bar; its items are the top-level menus.
-class TMainMenu {
+// The form's menu bar, owned by the form; its items are the top-level menus.
+class TMainMenu : public QObject {
 public:
     TMainMenu(TForm* form, const char* name);
 

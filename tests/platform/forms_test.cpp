@@ -96,10 +96,10 @@ TEST_F(FormsTest, AMenuBarSitsAboveTheDesignedClientArea)
 {
     TForm form(nullptr);
     form.SetBounds(219, 122, 544, 375);
-    TMainMenu menu(&form, "MainMenu1");
-    menu.Add("Datei1", "&Datei");
+    auto* menu = new TMainMenu(&form, "MainMenu1");
+    menu->Add("Datei1", "&Datei");
     EXPECT_EQ(form.ClientArea()->size(), QSize(536, 329));
-    EXPECT_EQ(form.ClientArea()->y(), menu.Bar()->height());
+    EXPECT_EQ(form.ClientArea()->y(), menu->Bar()->height());
     EXPECT_EQ(form.Height(), 375);
 }
 
@@ -218,7 +218,8 @@ TEST_F(CloseRequestTest, AnApplicationCloseRequestIsTheMainFormsClose)
         action = caNone;
     };
     mainForm->Visible = false;
-    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::Quit));
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
     EXPECT_TRUE(closed);
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,9 +165,23 @@ TEST_F(StartupTest, TheSignInWindowsCloseBoxHaltsWithExitCodeZeroAndWritesNothin
 // Catches an application-wide close request that does not end the program while the sign-in is hidden.
 TEST_F(StartupTest, AnApplicationCloseRequestHaltsAlsoWithTheSignInWindowHidden)
 {
-    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::Quit));
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
     EXPECT_EQ(LastHaltExitCode(), 0);
     EXPECT_EQ(Form7, nullptr);
+}
+
+// Whether the process has installed a handler for the signal yet; until then the
+// signal would end it the default way, before the program runs.
+bool Catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
 }
 
 // Catches a program that ignores the desktop asking it to end, or ends with another code.
@@ -179,9 +194,7 @@ TEST(ProgramTest, TheProgramEndsThroughHaltOnTerminationSignals)
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TERNIO_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted());
-        // The program is ready once its windows are up; until then a signal may
-        // arrive before the handlers are installed, so wait for the loop to run.
-        QTest::qWait(1500);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), signal); }, 60000));
         ::kill(pid_t(program.processId()), signal);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;

@@ -29,11 +29,21 @@ void ResetTestApplication()
     SetClock({});
 }
 
+// Fontconfig keeps a cache for the life of the process that LeakSanitizer cannot
+// see a pointer to.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
+    // No display is needed: the widgets are real but drawn offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
     Application->Initialize(argc, argv);
     Application->Title = "Ternio";
     Application->ErrorReporter = [](const QString& caption, const QString& text) {
