@@ -85,7 +85,8 @@ QString WithoutTimeZone(const QString& format)
             continue;
         result += c;
     }
-    return result.simplified();
+    // Some regions put the zone in brackets, which are left empty now.
+    return result.remove(QStringLiteral("()")).simplified();
 }
 
 }  // namespace

@@ -76,10 +76,13 @@ void TStrings::LoadFromFile(const QString& fileName)
 void TStrings::SaveToFile(const QString& fileName) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Qt would accept an empty name here and fail only when committing.
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
         throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
     SaveToStream(file);
-    if (!file.commit())
+    // A short file fits Qt's write buffer, so a full disk shows only when the
+    // buffer is flushed, and commit() does not report that.
+    if (!file.flush() || !file.commit())
         throw EWriteError(QStringLiteral("Stream-Write-Fehler"));
 }
 

@@ -265,8 +265,7 @@ TEST_F(RunTimeState, TimeToStrUsesTheLongFormWithoutTheZone)
 
 // Catches zone text, or the punctuation around it, surviving in regions whose long
 // time form places the zone elsewhere, and seconds lost there.
-// es_ES fails while the zone's brackets are kept: its long form is "H:mm:ss (t)",
-// and dropping only the zone field leaves "15:04:05 ()".
+// es_ES puts the zone in brackets: its long form is "H:mm:ss (t)".
 TEST_F(RunTimeState, TimeToStrDropsTheWholeZonePartInEveryRegion)
 {
     const QDate date(2026, 12, 15);

@@ -377,8 +377,6 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveWrites, testing::ValuesIn(kSaveCases),
 
 // Catches a name that cannot hold a file being accepted, or the failure reported
 // as a write error, or a message that rewrites the name.
-// The empty name fails while SaveToFile hands it to QSaveFile unchecked: Qt 6.4
-// opens it, and only the commit fails, with EWriteError "Stream-Write-Fehler".
 TEST_F(StringsFiles, SaveRefusesNamesThatCannotBeCreated)
 {
     const QString folder = Path("ordner");
@@ -459,9 +457,8 @@ private:
 
 // Catches a failed write that still replaces the old file with a truncated one,
 // or goes unreported, or leaves the half-written file behind.
-// Fails while SaveToFile commits without checking the flush: the lines fit in
-// QSaveFile's buffer, the failure comes at the flush, and Qt 6.4's commit() does
-// not see it, so the truncated file takes the old one's place.
+// The lines fit in QSaveFile's buffer, so the failure comes at the flush, which
+// Qt 6.4's commit() does not see on its own.
 TEST_F(StringsFiles, SaveKeepsTheOldFileWhenTheWriteFails)
 {
     const QString file = Path("punkte.txt");
