@@ -7,6 +7,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +290,36 @@ TEST(HaltTest, ARealHaltDestroysTheWindowsRunsFinalizationsAndExitsWithZero)
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
               (QStringList{"halting", "destroyed main", "destroyed owned", "finalized"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Catches an error box with another caption, icon, buttons or text than the platform's.
+TEST(ErrorBoxTest, TheErrorBoxIsCaptionedWithTheTitleAndShowsTheErrorIconAndOk)
+{
+    ResetTestApplication();
+    const auto reporter = std::exchange(Application->ErrorReporter, nullptr);
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    Guarded([] { throw EWriteError("Stream-Write-Fehler"); });
+    Application->ErrorReporter = reporter;
+
+    EXPECT_EQ(caption, "Ternio");
+    EXPECT_EQ(text, "Stream-Write-Fehler.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 }  // namespace
