@@ -24,7 +24,7 @@ void TEdit::SetColor(TColor value)
     setPalette(palette);
 }
 
-TLabel::TLabel(QWidget* parent, const char* name) : TControl(parent, name)
+TLabel::TLabel(QWidget* parent, const char* name) : TGraphicControl(parent, name)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,7 +95,7 @@ TMemo::TMemo(QWidget* parent, const char* name) : TControl(parent, name)
     Lines.OnChange = [this] { setPlainText(Lines.Text()); };
 }
 
-TPanel::TPanel(QWidget* parent, const char* name) : TControl(parent, name)
+TPanel::TPanel(QWidget* parent, const char* name) : TGraphicControl(parent, name)
 {
     SetBevelOuter(bvRaised);
 }
@@ -108,7 +108,7 @@ void TPanel::SetBevelOuter(TBevelCut value)
     setLineWidth(1);
 }
 
-TImage::TImage(QWidget* parent, const char* name) : TControl(parent, name)
+TImage::TImage(QWidget* parent, const char* name) : TGraphicControl(parent, name)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

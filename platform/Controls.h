@@ -102,20 +102,28 @@ protected:
         });
     }
 
-    // Labels, panels and pictures take a click on mouse release over themselves,
-    // and never pass it on to what lies beneath.
-    void TakeClicks(QMouseEvent* event, bool release)
-    {
-        event->accept();
-        if (release && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
-            Click();
-    }
-
 private:
     QString hint_;
     bool showHint_ = false;
     TFont font_;
     TCursor cursor_ = crDefault;
+};
+
+// Labels, panels and pictures take a click on mouse release over themselves, and
+// never pass it on to what lies beneath.
+template <class QtWidget>
+class TGraphicControl : public TControl<QtWidget> {
+public:
+    using TControl<QtWidget>::TControl;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+            this->Click();
+    }
 };
 
 // A single-line text field. A click runs OnClick; a disabled field takes no click.
@@ -145,7 +153,7 @@ private:
 };
 
 // A text that sizes itself to its caption, growing to the right.
-class TLabel : public TControl<QLabel> {
+class TLabel : public TGraphicControl<QLabel> {
     QString GetCaption() const { return text(); }
     void SetCaption(QString value);
     void AutoSize();
@@ -156,10 +164,7 @@ public:
     Property<TLabel, QString, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
-    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
     void changeEvent(QEvent* event) override;
-
 };
 
 class TButton : public TControl<QPushButton> {
@@ -170,7 +175,6 @@ public:
     TButton(QWidget* parent, const char* name);
 
     Property<TButton, QString, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
-
 };
 
 // A radio button among the radio buttons of the same parent. Checking an
@@ -196,11 +200,10 @@ protected:
     // Qt asks this on a user's click; its own exclusive groups would emit toggled
     // rather than clicked and refuse to uncheck the last checked button.
     void nextCheckState() override;
-
 };
 
-// A multi-line text control; its Lines are the text. It holds at most 64 KiB,
-// as the classic multi-line edit control did, which LoadFromFile enforces.
+// A multi-line text control; its Lines are the text. Like the classic multi-line
+// edit control it holds at most 65,535 characters, which LoadFromFile enforces.
 class TMemo : public TControl<QPlainTextEdit> {
     QString GetText() const { return Lines.Text(); }
     void SetText(QString value) { Lines.SetText(value); }
@@ -213,13 +216,12 @@ public:
     TStrings Lines{kCapacity};
     // Setting the text replaces all lines.
     Property<TMemo, QString, &TMemo::GetText, &TMemo::SetText> Text{this};
-
 };
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 using enum TBevelCut;
 
-class TPanel : public TControl<QFrame> {
+class TPanel : public TGraphicControl<QFrame> {
     TBevelCut GetBevelOuter() const { return bevel_; }
     void SetBevelOuter(TBevelCut value);
 
@@ -228,16 +230,12 @@ public:
 
     Property<TPanel, TBevelCut, &TPanel::GetBevelOuter, &TPanel::SetBevelOuter> BevelOuter{this};
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
-    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
-
 private:
     TBevelCut bevel_ = bvRaised;
 };
 
 // A picture, drawn at its natural size from the top left.
-class TImage : public TControl<QLabel> {
+class TImage : public TGraphicControl<QLabel> {
     QIcon GetPicture() const { return picture_; }
     void SetPicture(QIcon value);
 
@@ -245,10 +243,6 @@ public:
     TImage(QWidget* parent, const char* name);
 
     Property<TImage, QIcon, &TImage::GetPicture, &TImage::SetPicture> Picture{this};
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { TakeClicks(event, false); }
-    void mouseReleaseEvent(QMouseEvent* event) override { TakeClicks(event, true); }
 
 private:
     QIcon picture_;
