@@ -9,7 +9,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
     // Qt still hands a disabled widget's mouse events to its event filters, so the
     // click itself checks the flag rather than rely on event delivery.
-    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (isEnabled() && IsClick(*event, *this))
         Click();
 }
 

@@ -93,14 +93,7 @@ public:
     TNotifyEvent OnClick;
 
 protected:
-    // Runs the click handler inside the error boundary, as a user's click does.
-    void Click()
-    {
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
-    }
+    void Click() { Fire(OnClick, this); }
 
 private:
     QString hint_;
@@ -121,7 +114,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+        if (IsClick(*event, *this))
             this->Click();
     }
 };

@@ -108,10 +108,7 @@ void TForm::FinishCreation()
 {
     ApplyTabOrder();
     creating_ = false;
-    Guarded([this] {
-        if (OnCreate)
-            OnCreate(this);
-    });
+    Fire(OnCreate, this);
     if (storedVisible_)
         setVisible(true);
 }
@@ -151,11 +148,8 @@ void TForm::mousePressEvent(QMouseEvent* event)
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+    if (IsClick(*event, *this))
+        Fire(OnClick, this);
 }
 
 QSize TForm::DesignFrame() const

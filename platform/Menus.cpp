@@ -30,12 +30,7 @@ TMenuItem::TMenuItem(QObject* parent, const char* name, const QString& caption) 
 {
     setObjectName(QString::fromLatin1(name));
     SetCaption(caption);
-    connect(this, &QAction::triggered, this, [this] {
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
-    });
+    connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
 }
 
 TMenuItem* TMenuItem::Add(const char* name, const QString& caption, TShortCut shortCut)

@@ -97,9 +97,6 @@ void TStatusBar::mousePressEvent(QMouseEvent* event)
 
 void TStatusBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+    if (IsClick(*event, *this))
+        Fire(OnClick, this);
 }

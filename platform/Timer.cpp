@@ -7,12 +7,7 @@
 TTimer::TTimer(QObject* owner, const char* name) : QObject(owner)
 {
     setObjectName(QString::fromLatin1(name));
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        Guarded([this] {
-            if (onTimer_)
-                onTimer_(this);
-        });
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { Fire(onTimer_, this); });
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler)
