@@ -67,9 +67,10 @@ fi
 note "building in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/cmake.log" 2>&1 ||
     { cat "$work/cmake.log" >&2; die "configuring failed"; }
-cmake --build "$BUILD" --target Ternio bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
+cmake --build "$BUILD" --target Ternio game_with_timers bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
     { tail -n 40 "$work/cmake.log" >&2; die "building failed"; }
 GAME=$BUILD/Ternio
+GAME_TIMERS=$BUILD/bench/game_with_timers
 BARE=$BUILD/bench/bare_window
 PROBE=$BUILD/bench/bench_probe
 
@@ -155,8 +156,8 @@ for i in $(seq "$RUNS"); do
 done
 
 # --- Idle: each program sits still for IDLE_SECONDS after start-up. ----------
-idle_names=("Ternio" "bare_window --timers" "bare_window")
-idle_cmds=("$GAME" "$BARE --timers" "$BARE")
+idle_names=("Ternio" "Ternio with its timers" "bare_window --timers" "bare_window")
+idle_cmds=("$GAME" "$GAME_TIMERS" "$BARE --timers" "$BARE")
 declare -A idle_lines
 note "idle: $IDLE_RUNS x $((SETTLE_SECONDS + IDLE_SECONDS)) s per program"
 for r in $(seq "$IDLE_RUNS"); do
