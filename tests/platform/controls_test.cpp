@@ -260,6 +260,49 @@ TEST_F(ControlsTest, ClicksOnLabelsPanelsAndPicturesRunTheirOwnHandlerOnly)
     EXPECT_EQ(clicked, (QStringList{"label", "image", "panel", "form"}));
 }
 
+// Catches a tab order taken from the creation order, or a cell that Tab can reach.
+TEST_F(ControlsTest, TabFollowsTabOrderAndSkipsFieldsThatAreNoTabStop)
+{
+    TForm described(nullptr);
+    described.SetBounds(200, 108, 474, 234);
+    auto* cell = new TEdit(&described, "Edit1");
+    cell->TabStop = false;
+    for (const auto& [name, left, order] : {std::tuple{"Button1", 48, 0}, {"Button2", 184, 2}, {"Button3", 320, 1}}) {
+        auto* button = new TButton(&described, name);
+        button->SetBounds(left, 144, 75, 25);
+        button->TabOrder = order;
+    }
+    described.FinishCreation();
+    described.show();
+    described.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
+
+    described.findChild<QWidget*>("Button1")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"Button1", "Button3", "Button2", "Button1"}));
+}
+
+// Catches a panel with the wrong bevel, or a picture scaled instead of drawn at its size.
+TEST_F(ControlsTest, PanelsShowTheirBevelAndPicturesTheirNaturalSize)
+{
+    auto* panel = new TPanel(form.get(), "Panel1");
+    EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
+    panel->BevelOuter = bvLowered;
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+
+    auto* image = new TImage(panel, "Image1");
+    image->SetBounds(136, 112, 33, 33);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::black);
+    image->Picture = QIcon(picture);
+    EXPECT_EQ(image->pixmap().size(), QSize(32, 32));
+    EXPECT_FALSE(image->hasScaledContents());
+}
+
 // Catches a wrong face or size: the designed faces must map to installed ones at design pixel sizes.
 TEST_F(ControlsTest, DesignedFontsMapToInstalledFacesAtTheirPixelHeights)
 {
