@@ -170,6 +170,18 @@ for r in $(seq "$IDLE_RUNS"); do
 done
 
 # --- Report. ----------------------------------------------------------------
+# compare GAME_SAMPLES BARE_SAMPLES [GAME_NOTE BARE_NOTE]: one row of statistics
+# per program, and the ratio of the medians, game over bare, in $ratio.
+compare() {
+    local -n game_samples=$1 bare_samples=$2
+    local g b
+    read -r -a g < <(printf '%s\n' "${game_samples[@]}" | stats)
+    read -r -a b < <(printf '%s\n' "${bare_samples[@]}" | stats)
+    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' Ternio "${g[@]}" "${3:-}"
+    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' bare_window "${b[@]}" "${4:-}"
+    ratio=$(awk -v g="${g[0]}" -v b="${b[0]}" 'BEGIN { printf "%.2f", g / b }')
+}
+
 report() {
     local qt commit
     qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo "?")
@@ -183,30 +195,16 @@ report() {
 
     echo "Start-up, process start to first mapped window, ms ($RUNS runs after $WARMUP warm-up)"
     printf '  %-22s %8s %17s %17s   %s\n' program median "IQR (p25-p75)" "min-max" "first window"
-    local g b
-    read -r -a g < <(printf '%s\n' "${game_ms[@]}" | stats)
-    read -r -a b < <(printf '%s\n' "${bare_ms[@]}" | stats)
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' Ternio "${g[@]}" "$game_window"
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' bare_window "${b[@]}" "$bare_window"
-    local ratio
-    ratio=$(awk -v g="${g[0]}" -v b="${b[0]}" 'BEGIN { printf "%.2f", g / b }')
+    compare game_ms bare_ms "$game_window" "$bare_window"
     printf '  %-22s %8s   target <= %s   %s\n' "ratio Ternio/bare" "$ratio" "$MAX_STARTUP_RATIO" "$(verdict "$ratio" "$MAX_STARTUP_RATIO")"
     echo
     echo "For comparison: process start to the first mapped $MAIN_SIZE window (the main window), ms"
-    read -r -a g < <(printf '%s\n' "${game_main_ms[@]}" | stats)
-    read -r -a b < <(printf '%s\n' "${bare_main_ms[@]}" | stats)
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f\n' Ternio "${g[@]}"
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f\n' bare_window "${b[@]}"
-    ratio=$(awk -v g="${g[0]}" -v b="${b[0]}" 'BEGIN { printf "%.2f", g / b }')
+    compare game_main_ms bare_main_ms
     printf '  %-22s %8s\n' "ratio Ternio/bare" "$ratio"
     echo
     echo "For comparison: CPU time the program used until its first window was mapped, ms"
     echo "(waiting for a core does not count, so other load on the machine affects it less)"
-    read -r -a g < <(printf '%s\n' "${game_cpu_ms[@]}" | stats)
-    read -r -a b < <(printf '%s\n' "${bare_cpu_ms[@]}" | stats)
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f\n' Ternio "${g[@]}"
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f\n' bare_window "${b[@]}"
-    ratio=$(awk -v g="${g[0]}" -v b="${b[0]}" 'BEGIN { printf "%.2f", g / b }')
+    compare game_cpu_ms bare_cpu_ms
     printf '  %-22s %8s\n' "ratio Ternio/bare" "$ratio"
     echo
 
