@@ -3,7 +3,6 @@
 #include "platform/Forms.h"
 #include "platform/Property.h"
 
-#include <QIcon>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -26,8 +25,9 @@ public:
     // set them: the title is never appended to them.
     Property<TApplication, QString, &TApplication::GetTitle, &TApplication::SetTitle> Title{this};
 
-    // Creates a form owned by the application. The reference is set before the
-    // form's OnCreate runs; the first form created becomes the main form.
+    // Creates a form owned by the application. The reference is set as soon as
+    // the form's description is built, so its OnCreate can already reach the form
+    // through it; the first form created becomes the main form.
     template <class Form>
     void CreateForm(Form*& reference)
     {
