@@ -52,8 +52,9 @@ void TMenuItem::OpenMenu()
 
 void TMenuItem::SetCaption(QString value)
 {
+    // A separator has no text of its own; Qt would draw "-" beside the line.
     setSeparator(value == u"-");
-    setText(value);
+    setText(isSeparator() ? QString() : value);
 }
 
 void TMenuItem::SetShortCut(TShortCut value)

@@ -23,7 +23,7 @@ QKeySequence ToKeySequence(TShortCut shortCut);
 // a separator line; "&" marks the Alt key letter. The menu shows a shortcut in
 // the user interface's language ("Strg+N").
 class TMenuItem : public QAction {
-    QString GetCaption() const { return text(); }
+    QString GetCaption() const { return isSeparator() ? QStringLiteral("-") : text(); }
     void SetCaption(QString value);
     TShortCut GetShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut value);

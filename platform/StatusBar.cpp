@@ -80,7 +80,10 @@ void TStatusBar::paintEvent(QPaintEvent*)
         const TStatusPanel& panel = *Panels[i];
         const QRect rect = PanelRect(i);
         qDrawShadePanel(&painter, rect, palette(), true, 1);
-        const QRect textRect = rect.adjusted(2, 1, -2, -1);
+        // Just inside the border: the labels were measured for a narrower face
+        // than the one that stands in for it, and "Spieler1 gewonnen:" needs
+        // every pixel of its 100-pixel panel.
+        const QRect textRect = rect.adjusted(1, 1, -1, -1);
         const Qt::Alignment horizontal = panel.Alignment == taCenter        ? Qt::AlignHCenter
                                          : panel.Alignment == taRightJustify ? Qt::AlignRight
                                                                              : Qt::AlignLeft;

@@ -434,6 +434,8 @@ TEST_F(MenuTest, ItemsShowGermanShortcutsAndSeparators)
     EXPECT_EQ(leave->shortcut().toString(QKeySequence::NativeText), "Strg+B");
     EXPECT_EQ(newGame->ShortCut(), 16462);
     EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(separator->Caption(), "-");
+    EXPECT_TRUE(separator->text().isEmpty()) << "the menu would draw the dash beside the line";
     EXPECT_EQ(QKeySequence::mnemonic(file->Caption), QKeySequence(Qt::ALT | Qt::Key_D));
     ASSERT_NE(file->menu(), nullptr);
     EXPECT_EQ(file->menu()->actions().size(), 3);
