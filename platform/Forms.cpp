@@ -44,10 +44,9 @@ void TForm::SetBounds(int left, int top, int width, int height)
 {
     bounds_ = QRect(left, top, width, height);
     const QSize frame = DesignFrame();
-    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     move(left, top);
     // The window system may hold a window to a larger minimum; that is its business.
-    resize(std::max(1, width - frame.width()), std::max(1, height - frame.height() + menuHeight));
+    resize(std::max(1, width - frame.width()), std::max(1, height - frame.height() + MenuBarHeight()));
     // A hidden window gets its resize event only when shown; its controls need
     // their client area now.
     LayOutClientArea();
@@ -129,8 +128,7 @@ void TForm::resizeEvent(QResizeEvent* event)
     // The user dragged the frame, or the window system overruled the size asked for.
     if (event->spontaneous()) {
         const QSize frame = DesignFrame();
-        const int menuHeight = menuBar_ ? menuBar_->height() : 0;
-        bounds_.setSize(QSize(width() + frame.width(), height() - menuHeight + frame.height()));
+        bounds_.setSize(QSize(width() + frame.width(), height() - MenuBarHeight() + frame.height()));
     }
 }
 
@@ -157,9 +155,15 @@ QSize TForm::DesignFrame() const
     return QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight + (menuBar_ ? kMenuBarHeight : 0));
 }
 
+// The menu bar Qt draws, which takes the place of the designed one.
+int TForm::MenuBarHeight() const
+{
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
 void TForm::LayOutClientArea()
 {
-    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const int menuHeight = MenuBarHeight();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
     client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));

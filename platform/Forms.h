@@ -102,6 +102,7 @@ protected:
 
 private:
     QSize DesignFrame() const;
+    int MenuBarHeight() const;
     void LayOutClientArea();
     void ApplyTabOrder();
 
