@@ -73,7 +73,9 @@ std::optional<QLocale>& LocaleOverride()
 }
 
 // Qt's long time format names the time zone; the regional long time form has
-// hours, minutes and seconds only, so every unquoted zone field goes.
+// hours, minutes and seconds only, so every unquoted zone field goes, together
+// with what only framed it: the brackets some regions put around it ("(t)",
+// "[t]") and the blank or comma that set it apart from the time.
 QString WithoutTimeZone(const QString& format)
 {
     QString result;
@@ -85,8 +87,13 @@ QString WithoutTimeZone(const QString& format)
             continue;
         result += c;
     }
-    // Some regions put the zone in brackets, which are left empty now.
-    return result.remove(QStringLiteral("()")).simplified();
+    result.remove(QStringLiteral("()")).remove(QStringLiteral("[]"));
+    result = result.simplified();
+    while (!result.isEmpty() && (result.back() == u',' || result.back() == u' '))
+        result.chop(1);
+    while (!result.isEmpty() && (result.front() == u',' || result.front() == u' '))
+        result.remove(0, 1);
+    return result;
 }
 
 }  // namespace

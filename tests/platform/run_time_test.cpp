@@ -263,23 +263,27 @@ TEST_F(RunTimeState, TimeToStrUsesTheLongFormWithoutTheZone)
     }
 }
 
-// Catches zone text, or the punctuation around it, surviving in regions whose long
-// time form places the zone elsewhere, and seconds lost there.
-// es_ES puts the zone in brackets: its long form is "H:mm:ss (t)".
+// Catches zone text, or the brackets, blanks and commas that framed it,
+// surviving in any region Qt knows ("15:04:05," or "下午3:04:05 []"), and
+// seconds lost there.
 TEST_F(RunTimeState, TimeToStrDropsTheWholeZonePartInEveryRegion)
 {
     const QDate date(2026, 12, 15);
     const QTime time(15, 4, 5);
     const QString zone = QDateTime(date, time).timeZoneAbbreviation();
-    for (const char* name : {"de_DE", "en_US", "en_GB", "fr_FR", "fi_FI", "ja_JP", "zh_CN", "ko_KR", "es_ES"}) {
-        SetFormatLocale(QLocale(QString::fromLatin1(name)));
+    const auto isFraming = [](QChar c) { return c.isSpace() || c == u',' || QStringLiteral("()[]").contains(c); };
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        SetFormatLocale(locale);
         const QString text = TimeToStr(time);
+        const std::string context = locale.name().toStdString() + ": \"" + text.toStdString() + '"';
+        ASSERT_FALSE(text.isEmpty()) << context;
         if (!zone.isEmpty()) {
-            EXPECT_FALSE(text.contains(zone)) << name << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(zone)) << context;
         }
-        EXPECT_EQ(text, text.trimmed()) << name;
-        EXPECT_FALSE(text.contains(u'(') || text.contains(u')')) << name << ": " << text.toStdString();
-        EXPECT_NE(text, TimeToStr(time.addSecs(1))) << name << ": no seconds in " << text.toStdString();
+        EXPECT_FALSE(isFraming(text.front()) || isFraming(text.back())) << context;
+        EXPECT_FALSE(text.contains(QStringLiteral("()")) || text.contains(QStringLiteral("[]"))) << context;
+        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << context;
+        EXPECT_NE(text, TimeToStr(time.addSecs(1))) << "no seconds in " << context;
     }
 }
 
