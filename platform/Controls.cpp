@@ -1,8 +1,32 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
-TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name) {}
+namespace {
+
+// A desktop's own style may paint text fields its own way and ignore their
+// palette; Fusion always fills them with the palette's base colour, and a cell
+// shows whose it is by nothing else.
+QStyle* StyleHonouringTheBackground()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)
+{
+    setStyle(StyleHonouringTheBackground());
+}
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -10,6 +10,9 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
@@ -194,6 +197,7 @@ TEST_F(ControlsTest, AnEditRunsItsClickHandlerOnlyWhileEnabled)
     EXPECT_EQ(clicks, 1);
 }
 
+// Catches a colour that reads back wrong or is lost while the field is locked.
 TEST_F(ControlsTest, AnEditsColourReadsBackAndPaintsAlsoWhenDisabled)
 {
     auto* edit = new TEdit(form.get(), "Edit1");
@@ -205,6 +209,36 @@ TEST_F(ControlsTest, AnEditsColourReadsBackAndPaintsAlsoWhenDisabled)
     EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 0));
     edit->Color = clGreen;
     EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0, 128, 0));
+}
+
+// Catches cells left white (or grey) by a desktop style that paints text fields
+// its own way instead of with their background colour.
+TEST_F(ControlsTest, AnEditShowsItsColourWhateverStyleTheDesktopChose)
+{
+    struct OwnFieldStyle : QProxyStyle {
+        using QProxyStyle::QProxyStyle;
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const override
+        {
+            if (element == PE_PanelLineEdit)
+                painter->fillRect(option->rect, QColor(0xC0, 0xC0, 0xC0));
+            else
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    };
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(new OwnFieldStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    auto* edit = new TEdit(form.get(), "Edit5");
+    edit->SetBounds(152, 152, 65, 57);
+    form->show();
+
+    for (const auto& [color, expected] : {std::pair{clWhite, QColor(Qt::white)}, {clYellow, QColor(255, 255, 0)},
+                                          {clGreen, QColor(0, 128, 0)}}) {
+        edit->Color = color;
+        edit->Enabled = color == clWhite;
+        EXPECT_EQ(edit->grab().toImage().pixelColor(32, 28), expected) << std::hex << color;
+    }
+    QApplication::setStyle(previousStyle);
 }
 
 // Catches a label that keeps its old width, moves its left edge, or renders markup.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,7 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
         *out << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *out << '}';
 }
+inline void PrintTo(const QColor& color, std::ostream* out) { *out << color.name().toStdString(); }
 inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
 inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
 inline void PrintTo(const QRect& rect, std::ostream* out)
