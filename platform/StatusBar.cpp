@@ -2,35 +2,67 @@
 
 #include "platform/Controls.h"
 
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <qdrawutil.h>
 
+namespace {
+
+Qt::Alignment ToQtAlignment(TAlignment alignment)
+{
+    const Qt::Alignment horizontal = alignment == taCenter        ? Qt::AlignHCenter
+                                     : alignment == taRightJustify ? Qt::AlignRight
+                                                                   : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
+}
+
+// A screen reader announces the bar as a status bar rather than as an anonymous pane.
+QAccessibleInterface* StatusBarAccessible(const QString&, QObject* object)
+{
+    if (auto* bar = dynamic_cast<TStatusBar*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    return nullptr;
+}
+
+}  // namespace
+
+TStatusPanel::TStatusPanel(TStatusBar& bar) : bar_(bar), label_(new QLabel(&bar))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(ToQtAlignment(alignment_));
+    // A click on a panel is a click on the bar.
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->show();
+}
+
 void TStatusPanel::SetText(QString value)
 {
+    // The clock writes the same text many times a second; only a change repaints.
     if (value == text_)
         return;
     text_ = std::move(value);
-    bar_.update();
+    label_->setText(text_);
 }
 
 void TStatusPanel::SetWidth(int value)
 {
     width_ = value;
-    bar_.update();
+    bar_.LayOutPanels();
 }
 
 void TStatusPanel::SetAlignment(TAlignment value)
 {
     alignment_ = value;
-    bar_.update();
+    label_->setAlignment(ToQtAlignment(value));
 }
 
 TStatusPanel* TStatusPanels::Add()
 {
     panels_.push_back(std::make_unique<TStatusPanel>(bar_));
-    bar_.update();
+    bar_.LayOutPanels();
     return panels_.back().get();
 }
 
@@ -38,6 +70,8 @@ TStatusBar::TStatusBar(QWidget* parent, const char* name)
     : QWidget(ClientAreaOf(parent)), sizeGrip_(new QSizeGrip(this))
 {
     setObjectName(QString::fromLatin1(name));
+    static const bool accessibleAsStatusBar = (QAccessible::installFactory(StatusBarAccessible), true);
+    Q_UNUSED(accessibleAsStatusBar);
     parentWidget()->installEventFilter(this);
     AlignToBottom();
 }
@@ -71,26 +105,24 @@ void TStatusBar::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const QSize grip = sizeGrip_->sizeHint().boundedTo(QSize(kHeight, kHeight));
     sizeGrip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+    LayOutPanels();
+}
+
+void TStatusBar::LayOutPanels()
+{
+    // Just inside the border: the labels were measured for a narrower face than
+    // the one that stands in for it, and "Spieler1 gewonnen:" needs every pixel
+    // of its 100-pixel panel.
+    for (int i = 0; i < Panels.Count(); ++i)
+        Panels[i]->Label()->setGeometry(PanelRect(i).adjusted(1, 1, -1, -1));
+    update();
 }
 
 void TStatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    for (int i = 0; i < Panels.Count(); ++i) {
-        const TStatusPanel& panel = *Panels[i];
-        const QRect rect = PanelRect(i);
-        qDrawShadePanel(&painter, rect, palette(), true, 1);
-        // Just inside the border: the labels were measured for a narrower face
-        // than the one that stands in for it, and "Spieler1 gewonnen:" needs
-        // every pixel of its 100-pixel panel.
-        const QRect textRect = rect.adjusted(1, 1, -1, -1);
-        const Qt::Alignment horizontal = panel.Alignment == taCenter        ? Qt::AlignHCenter
-                                         : panel.Alignment == taRightJustify ? Qt::AlignRight
-                                                                             : Qt::AlignLeft;
-        painter.setClipRect(textRect);
-        painter.drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), panel.Text);
-        painter.setClipping(false);
-    }
+    for (int i = 0; i < Panels.Count(); ++i)
+        qDrawShadePanel(&painter, PanelRect(i), palette(), true, 1);
 }
 
 void TStatusBar::mousePressEvent(QMouseEvent* event)

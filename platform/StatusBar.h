@@ -5,12 +5,16 @@
 
 #include <QWidget>
 #include <memory>
+
+class QLabel;
 #include <vector>
 
 class TStatusBar;
 
 // One panel of a status bar: a width in pixels, an alignment and a text. The last
-// panel reaches the right end of the bar whatever its width.
+// panel reaches the right end of the bar whatever its width. The text is a label
+// of its own inside the panel's border, so that it reads through the platform's
+// accessibility, in panel order, as it shows.
 class TStatusPanel {
     QString GetText() const { return text_; }
     void SetText(QString value);
@@ -20,14 +24,17 @@ class TStatusPanel {
     void SetAlignment(TAlignment value);
 
 public:
-    explicit TStatusPanel(TStatusBar& bar) : bar_(bar) {}
+    explicit TStatusPanel(TStatusBar& bar);
 
     Property<TStatusPanel, QString, &TStatusPanel::GetText, &TStatusPanel::SetText> Text{this};
     Property<TStatusPanel, int, &TStatusPanel::GetWidth, &TStatusPanel::SetWidth> Width{this};
     Property<TStatusPanel, TAlignment, &TStatusPanel::GetAlignment, &TStatusPanel::SetAlignment> Alignment{this};
 
+    QLabel* Label() const { return label_; }
+
 private:
     TStatusBar& bar_;
+    QLabel* label_;
     QString text_;
     int width_ = 50;
     TAlignment alignment_ = taLeftJustify;
@@ -68,7 +75,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class TStatusPanel;
+    friend class TStatusPanels;
     void AlignToBottom();
+    void LayOutPanels();
 
     QWidget* sizeGrip_;
 };

@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "tests/support/TestApplication.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -414,14 +415,51 @@ TEST_F(StatusBarTest, PanelsFollowTheirWidthsAndTheLastReachesTheEnd)
     EXPECT_EQ(bar->Panels[1]->Text(), "12");
 }
 
-// Catches clicks on some panels, or beyond the last, that do not reach OnClick.
+// Catches clicks on some panels (their texts included), or beyond the last, that do not reach OnClick.
 TEST_F(StatusBarTest, AClickAnywhereOnTheBarRunsOnClick)
 {
     int clicks = 0;
     bar->OnClick = [&](TObject*) { ++clicks; };
-    for (const int x : {5, 110, 200, bar->width() - 40})
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, 10));
-    EXPECT_EQ(clicks, 4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Through the window, so that the click lands on whatever lies at that point.
+    for (const int x : {5, 40, 110, 200, bar->width() - 40})
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, bar->mapTo(form.get(), QPoint(x, 10)));
+    EXPECT_EQ(clicks, 5);
+}
+
+// Catches a bar whose panel texts a screen reader cannot read, or reads out of order or stale.
+TEST_F(StatusBarTest, PanelTextsReadThroughAccessibilityInPanelOrder)
+{
+    const auto panelTexts = [this] {
+        QStringList texts;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < accessible->childCount(); ++i)
+            if (accessible->child(i)->role() == QAccessible::StaticText)
+                texts << accessible->child(i)->text(QAccessible::Name);
+        return texts;
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::StatusBar);
+    EXPECT_EQ(panelTexts(), (QStringList{"Spieler1 gewonnen:", "0", ""}));
+    bar->Panels[1]->Text = "12";
+    bar->Panels[2]->Text = "15:04:05";
+    EXPECT_EQ(panelTexts(), (QStringList{"Spieler1 gewonnen:", "12", "15:04:05"}));
+}
+
+// Catches a panel text drawn outside its panel or not at all.
+TEST_F(StatusBarTest, EachTextShowsInsideItsPanel)
+{
+    bar->Panels[1]->Text = "8";
+    const QImage image = bar->grab().toImage();
+    const auto darkPixelsIn = [&](const QRect& rect) {
+        int dark = 0;
+        for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y)
+            for (int x = rect.left() + 2; x < rect.right() - 1; ++x)
+                dark += image.pixelColor(x, y).lightness() < 100;
+        return dark;
+    };
+    EXPECT_GT(darkPixelsIn(bar->PanelRect(0)), 20);
+    EXPECT_GT(darkPixelsIn(bar->PanelRect(1)), 3);
+    EXPECT_EQ(darkPixelsIn(bar->PanelRect(2)), 0);
 }
 
 // Catches shortcut codes mapped to the wrong keys.
