@@ -32,9 +32,29 @@ void TTimer::SetEnabled(bool value)
     Update();
 }
 
+void TTimer::SetOnDemand(bool value)
+{
+    if (value == onDemand_)
+        return;
+    onDemand_ = value;
+    timer_.setSingleShot(value);
+    Update();
+}
+
+void TTimer::Wake()
+{
+    if (onDemand_ && CanRun() && !timer_.isActive())
+        timer_.start(Pace());
+}
+
+int TTimer::Pace() const
+{
+    return std::max(interval_, kResolutionMs);
+}
+
 void TTimer::Update()
 {
     timer_.stop();
-    if (enabled_ && interval_ > 0 && onTimer_)
-        timer_.start(std::max(interval_, kResolutionMs));
+    if (!onDemand_ && CanRun())
+        timer_.start(Pace());
 }

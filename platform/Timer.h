@@ -7,6 +7,11 @@
 
 // A timer whose OnTimer runs on the user-interface thread, between two events.
 // It runs while it is enabled, has an interval above 0 and has a handler.
+//
+// A timer whose handler can only find work right after some other event may
+// sleep instead: with OnDemand set it ticks once per Wake, one interval (at least
+// the resolution) after the first Wake since its last tick, and never on its own.
+// Interval and Enabled read back as set either way.
 class TTimer : public QObject {
     int GetInterval() const { return interval_; }
     void SetInterval(int value);
@@ -14,6 +19,10 @@ class TTimer : public QObject {
     void SetEnabled(bool value);
     TNotifyEvent GetOnTimer() const { return onTimer_; }
     void SetOnTimer(TNotifyEvent handler);
+    bool GetOnDemand() const { return onDemand_; }
+    void SetOnDemand(bool value);
+    bool CanRun() const { return enabled_ && interval_ > 0 && onTimer_; }
+    int Pace() const;
     void Update();
 
 public:
@@ -27,6 +36,10 @@ public:
     Property<TTimer, int, &TTimer::GetInterval, &TTimer::SetInterval> Interval{this};
     Property<TTimer, bool, &TTimer::GetEnabled, &TTimer::SetEnabled> Enabled{this};
     Property<TTimer, TNotifyEvent, &TTimer::GetOnTimer, &TTimer::SetOnTimer> OnTimer{this};
+    Property<TTimer, bool, &TTimer::GetOnDemand, &TTimer::SetOnDemand> OnDemand{this};
+
+    // Asks an OnDemand timer for one tick; a tick already asked for is not moved.
+    void Wake();
 
     // The pace at which the timer really ticks, 0 while it does not run.
     int EffectiveInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
@@ -35,5 +48,6 @@ private:
     QTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
+    bool onDemand_ = false;
     TNotifyEvent onTimer_;
 };

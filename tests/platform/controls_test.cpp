@@ -552,6 +552,35 @@ TEST(TimerTest, RunsOnlyEnabledWithAnIntervalAndAHandlerAndNeverFasterThanTheRes
     EXPECT_EQ(timer.EffectiveInterval(), 0);
 }
 
+// Catches an on-demand timer that ticks on its own, ticks again for a second
+// wake before its tick, or stays awake after it.
+TEST(TimerTest, AnOnDemandTimerTicksOnlyOnceAfterBeingWoken)
+{
+    TTimer timer(nullptr, "Timer2");
+    timer.Interval = 1;
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.OnDemand = true;
+    EXPECT_EQ(timer.Interval(), 1);
+    EXPECT_TRUE(timer.Enabled);
+    EXPECT_EQ(timer.EffectiveInterval(), 0) << "asleep until woken";
+
+    timer.Wake();
+    EXPECT_EQ(timer.EffectiveInterval(), TTimer::kResolutionMs);
+    timer.Wake();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 5000));
+    EXPECT_EQ(timer.EffectiveInterval(), 0) << "asleep again after its tick";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+
+    timer.Enabled = false;
+    timer.Wake();
+    EXPECT_EQ(timer.EffectiveInterval(), 0) << "a disabled timer stays asleep";
+    timer.Enabled = true;
+    timer.OnDemand = false;
+    EXPECT_EQ(timer.EffectiveInterval(), TTimer::kResolutionMs) << "back to ticking on its own";
+}
+
 // Catches ticks off the user-interface thread, and a timer that stops after its handler failed.
 TEST(TimerTest, TicksOnTheUserInterfaceThreadAndGoOnAfterAnError)
 {
