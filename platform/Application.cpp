@@ -144,6 +144,28 @@ void TApplication::ShowException(const QString& message)
     box.exec();
 }
 
+int TApplication::MessageBox(const QString& text, const QString& caption, int flags)
+{
+    if (MessageBoxResponder)
+        return MessageBoxResponder(caption, text, flags);
+    const bool yesNo = flags & MB_YESNO;
+    const QMessageBox::Icon icon = flags & MB_ICONSTOP       ? QMessageBox::Critical
+                                   : flags & MB_ICONQUESTION ? QMessageBox::Question
+                                                             : QMessageBox::NoIcon;
+    QMessageBox box(icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (yesNo) {
+        box.setDefaultButton(flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDOK;
+    }
+}
+
 void TApplication::DestroyForms()
 {
     for (const OwnedForm& owned : forms_)

@@ -9,6 +9,16 @@
 
 class QApplication;
 
+// What MessageBox takes and answers, as the platform's message box does.
+inline constexpr int MB_OK = 0x0;
+inline constexpr int MB_YESNO = 0x4;
+inline constexpr int MB_ICONSTOP = 0x10;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_DEFBUTTON2 = 0x100;
+inline constexpr int IDOK = 1;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
 // The application object: sets up Qt, creates the forms, runs the message loop and
 // reports the errors that escape handlers.
 class TApplication {
@@ -53,6 +63,13 @@ public:
     void ShowException(const QString& message);
     // Where the error box goes; tests read the message instead of closing a box.
     std::function<void(const QString& caption, const QString& text)> ErrorReporter;
+
+    // A modal message box with OK, or Yes and No (MB_YESNO), and the stop or
+    // question icon; MB_DEFBUTTON2 makes the second button the default. Esc
+    // answers No. Returns IDOK, IDYES or IDNO.
+    int MessageBox(const QString& text, const QString& caption, int flags);
+    // Answers in place of the box; tests read the question and choose the answer.
+    std::function<int(const QString& caption, const QString& text, int flags)> MessageBoxResponder;
 
     // The exit procedure of a halt: hides every form, ends hints, and destroys the
     // forms the application owns (and so the forms they own), newest first,

@@ -11,12 +11,18 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
+void Abort()
+{
+    throw EAbort(QStringLiteral("Vorgang abgebrochen"));
+}
+
 void HandleException() noexcept
 {
     try {
         throw;
     } catch (const HaltSignal&) {
         // A halt under test: the handler ends here, as it would with the process.
+    } catch (const EAbort&) {
     } catch (const Exception& error) {
         Application->ShowException(error.Message());
     } catch (const std::exception& error) {

@@ -26,6 +26,11 @@ class EFCreateError : public EStreamError { using EStreamError::EStreamError; };
 class EReadError : public EStreamError { using EStreamError::EStreamError; };
 class EWriteError : public EStreamError { using EStreamError::EStreamError; };
 
+// The silent error: it ends the handler like any other, but no box reports it,
+// because whoever raised it has already told the user what happened.
+class EAbort : public Exception { using Exception::Exception; };
+[[noreturn]] void Abort();
+
 // Thrown by a test's process exit hook so that a halt unwinds instead of ending the
 // test process; the boundary lets it end the handler without an error box.
 struct HaltSignal {

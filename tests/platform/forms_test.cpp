@@ -6,6 +6,7 @@
 #include "platform/Menus.h"
 #include "tests/support/TestApplication.h"
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -275,6 +276,19 @@ TEST_F(FormsTest, TheBoundaryReportsAnyErrorAndSkipsTheRestOfTheHandler)
                                              "Ternio: Unbekannter Fehler."}));
 }
 
+// Catches an abort that shows a box, or lets the handler run on.
+TEST_F(FormsTest, AnAbortEndsTheHandlerSilently)
+{
+    QStringList steps;
+    Guarded([&] {
+        steps << "before";
+        Abort();
+        steps << "after";
+    });
+    EXPECT_EQ(steps, QStringList{"before"});
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
 }  // namespace
 
 namespace {
@@ -320,6 +334,46 @@ TEST(ErrorBoxTest, TheErrorBoxIsCaptionedWithTheTitleAndShowsTheErrorIconAndOk)
     EXPECT_EQ(text, "Stream-Write-Fehler.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+// Catches a question box whose buttons read in English, whose default or Esc
+// answer Yes where No was asked for, or whose answer gets lost.
+TEST(ErrorBoxTest, AYesNoBoxShowsJaAndNeinWithItsDefaultAndEscAnsweringNein)
+{
+    ResetTestApplication();
+    struct Seen {
+        QString caption, text, yes, no, defaultButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool escapeIsNo = false;
+    };
+    const auto ask = [](int flags, Qt::Key key) {
+        Seen seen;
+        QTimer::singleShot(0, [&seen, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->text(), box->button(QMessageBox::Yes)->text().remove(u'&'),
+                    box->button(QMessageBox::No)->text().remove(u'&'), box->defaultButton()->text().remove(u'&'), box->icon(),
+                    box->escapeButton() == box->button(QMessageBox::No)};
+            QTest::keyClick(box, key);
+        });
+        const int answer = Application->MessageBox("Frage?", "Ternio", flags);
+        return std::pair{seen, answer};
+    };
+
+    const auto [withDefaultNo, escAnswer] = ask(MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2, Qt::Key_Escape);
+    EXPECT_EQ(withDefaultNo.caption, "Ternio");
+    EXPECT_EQ(withDefaultNo.text, "Frage?");
+    EXPECT_EQ(withDefaultNo.icon, QMessageBox::Critical);
+    EXPECT_EQ(withDefaultNo.yes, "Ja");
+    EXPECT_EQ(withDefaultNo.no, "Nein");
+    EXPECT_EQ(withDefaultNo.defaultButton, "Nein");
+    EXPECT_TRUE(withDefaultNo.escapeIsNo);
+    EXPECT_EQ(escAnswer, IDNO);
+
+    EXPECT_EQ(ask(MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2, Qt::Key_Return).second, IDNO) << "Enter takes the default";
+    const auto [withDefaultYes, enterAnswer] = ask(MB_YESNO | MB_ICONQUESTION, Qt::Key_Return);
+    EXPECT_EQ(withDefaultYes.icon, QMessageBox::Question);
+    EXPECT_EQ(enterAnswer, IDYES);
 }
 
 }  // namespace
