@@ -40,6 +40,14 @@ extern std::int32_t Player1Wins;
 extern std::int32_t Player2Wins;
 extern std::int32_t DrawCount;
 
+// A counter plus one. Scores come from a file a person may edit, so a count may
+// already stand at the top of the range; there it stays rather than wrap round
+// to the most negative number.
+constexpr std::int32_t CountedOnce(std::int32_t count)
+{
+    return count == INT32_MAX ? count : count + 1;
+}
+
 // One is yellow, Two is green.
 enum class Player { One, Two };
 

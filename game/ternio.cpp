@@ -1,5 +1,11 @@
 #include "game/ternio.h"
 
+#include "platform/Application.h"
+#include "platform/RunTime.h"
+#include "scores/Auswert.h"
+#include "scores/anmeld.h"
+#include "shell/Info.h"
+#include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 
 TForm1* Form1 = nullptr;
@@ -10,11 +16,317 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Caption = "Ternio";
     SetBounds(219, 122, 544, 375);
     Visible = true;
+
+    Label1 = new TLabel(this, "Label1");
+    Label1->SetBounds(96, 40, 3, 13);
+
+    // The board: nine white cells of 65 x 57 with 7-pixel gaps, reached by the
+    // mouse only; the first has a font of its own.
+    TEdit** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray name = "Edit" + QByteArray::number(i + 1);
+        TEdit* cell = *cells[i] = cells_[std::size_t(i)] = new TEdit(this, name.constData());
+        cell->SetBounds(80 + 72 * (i % 3), 88 + 64 * (i / 3), 65, 57);
+        cell->Color = clWhite;
+        cell->TabStop = false;
+        cell->Hint = "Hier klicken um Farbe zu setzen";
+        cell->ShowHint = true;
+        cell->TabOrder = i;
+        // The cells carry no text; a screen reader names them and says whose they are.
+        cell->setAccessibleName(QStringLiteral("Feld %1").arg(i + 1));
+        DescribeCell(i + 1);
+    }
+    Edit1->Font = TFont{"Arial Black", -43, clRed, 0};
+
+    RadioButton1 = new TRadioButton(this, "RadioButton1");
+    RadioButton1->SetBounds(344, 112, 113, 49);
+    RadioButton1->Caption = "Spieler 1 (Gelb)";
+    RadioButton1->TabOrder = 9;
+
+    RadioButton2 = new TRadioButton(this, "RadioButton2");
+    RadioButton2->SetBounds(344, 168, 113, 41);
+    RadioButton2->Caption = "Spieler 2 (Grün)";
+    RadioButton2->TabOrder = 10;
+
+    StatusBar1 = new TStatusBar(this, "StatusBar1");
+    for (const auto& [text, width, alignment] : {
+             std::tuple{"Spieler1 gewonnen:", 100, taLeftJustify},
+             {"0", 30, taCenter},
+             {"Spieler2 gewonnen:", 100, taLeftJustify},
+             {"0", 30, taCenter},
+             {"Unentschieden:", 82, taLeftJustify},
+             {"0", 30, taCenter},
+             {"", 75, taCenter},
+             {"", 50, taCenter},
+         }) {
+        TStatusPanel* panel = StatusBar1->Panels.Add();
+        panel->Text = QString::fromUtf8(text);
+        panel->Width = width;
+        panel->Alignment = alignment;
+    }
+
+    Button1 = new TButton(this, "Button1");
+    Button1->SetBounds(344, 248, 75, 25);
+    Button1->Caption = "Neu";
+    Button1->Hint = "Neues Spiel beginnen";
+    Button1->ShowHint = true;
+    Button1->TabOrder = 12;
+
+    Memo1 = new TMemo(this, "Memo1");
+    Memo1->SetBounds(128, 8, 25, 25);
+    Memo1->Visible = false;
+    Memo1->TabOrder = 13;
+
+    MainMenu1 = new TMainMenu(this, "MainMenu1");
+    Datei1 = MainMenu1->Add("Datei1", "&Datei");
+    Datei1->Hint = "Dateimenü aufrufen";
+    Neu1 = Datei1->Add("Neu1", "Neu", 16462);
+    N1 = Datei1->Add("N1", "-");
+    Beenden1 = Datei1->Add("Beenden1", "Beenden", 16450);
+    Hilfe1 = MainMenu1->Add("Hilfe1", "&Hilfe");
+    Hilfe1->Hint = "Hilfemenü aufrufen";
+    Spielanleitung1 = Hilfe1->Add("Spielanleitung1", "Spielanleitung");
+    N3 = Hilfe1->Add("N3", "-");
+    TMenuItem* const Info2 = Hilfe1->Add("Info2", "Info");
+
+    Timer1 = new TTimer(this, "Timer1");
+    Timer1->Interval = 150;
+    Timer2 = new TTimer(this, "Timer2");
+    Timer2->Interval = 1;
+    // The colour pass can change a cell only right after a white pass has
+    // painted a complete line, so Timer2 sleeps until Timer1 wakes it then: the
+    // line still shows white for one timer tick, and the program no longer wakes
+    // sixty times a second to find nothing to do.
+    Timer2->OnDemand = true;
+
     OnCreate = Handler(this, &TForm1::FormCreate);
+    OnClose = Handler(this, &TForm1::FormClose);
+    Edit1->OnClick = Handler(this, &TForm1::Edit1Click);
+    Edit2->OnClick = Handler(this, &TForm1::Edit2Click);
+    Edit3->OnClick = Handler(this, &TForm1::Edit3Click);
+    Edit4->OnClick = Handler(this, &TForm1::Edit4Click);
+    Edit5->OnClick = Handler(this, &TForm1::Edit5Click);
+    Edit6->OnClick = Handler(this, &TForm1::Edit6Click);
+    Edit7->OnClick = Handler(this, &TForm1::Edit7Click);
+    Edit8->OnClick = Handler(this, &TForm1::Edit8Click);
+    Edit9->OnClick = Handler(this, &TForm1::Edit9Click);
+    RadioButton2->OnClick = Handler(this, &TForm1::RadioButton1Click);
+    StatusBar1->OnClick = Handler(this, &TForm1::Spielanleitung1Click);
+    Button1->OnClick = Handler(this, &TForm1::Button1Click);
+    Neu1->OnClick = Handler(this, &TForm1::Neu1Click);
+    Beenden1->OnClick = Handler(this, &TForm1::Beenden1Click);
+    Spielanleitung1->OnClick = Handler(this, &TForm1::Spielanleitung1Click);
+    Info2->OnClick = Handler(this, &TForm1::Info2Click);
+    Timer1->OnTimer = Handler(this, &TForm1::Timer1Timer);
+    Timer2->OnTimer = Handler(this, &TForm1::Timer2Timer);
 }
 
 void TForm1::FormCreate(TObject*)
 {
+    StatusBar1->Panels[6]->Text = DateToStr(Now().date());
+    StatusBar1->Panels[7]->Text = TimeToStr(Now().time());
+    StatusBar1->Panels[1]->Text = "0";
+    StatusBar1->Panels[3]->Text = "0";
+    StatusBar1->Panels[5]->Text = "0";
+    RadioButton1->Checked = true;
     // Until the game is first entered the window stays visible, but shrunk.
     Shrink();
+}
+
+// The nine cells play alike; each hands its number to the one move.
+void TForm1::Edit1Click(TObject*) { Move(1); }
+void TForm1::Edit2Click(TObject*) { Move(2); }
+void TForm1::Edit3Click(TObject*) { Move(3); }
+void TForm1::Edit4Click(TObject*) { Move(4); }
+void TForm1::Edit5Click(TObject*) { Move(5); }
+void TForm1::Edit6Click(TObject*) { Move(6); }
+void TForm1::Edit7Click(TObject*) { Move(7); }
+void TForm1::Edit8Click(TObject*) { Move(8); }
+void TForm1::Edit9Click(TObject*) { Move(9); }
+
+// The cell takes the colour of whoever's turn button is checked and is locked;
+// then the turn passes, and only after that is a win counted, so that player 1's
+// hand-over runs the draw detection before any win is counted.
+void TForm1::Move(int cell)
+{
+    Player1Wins = StrToInt(StatusBar1->Panels[1]->Text);
+    Player2Wins = StrToInt(StatusBar1->Panels[3]->Text);
+    TEdit* const edit = Cell(cell);
+    if (RadioButton1->Checked)
+        edit->Color = clYellow;
+    if (RadioButton2->Checked)
+        edit->Color = clGreen;
+    edit->Enabled = false;
+    if (edit->Color == clYellow) {
+        Claim(Player::One, cell, YellowWinMessage);
+        RadioButton2->Checked = true;
+    }
+    if (edit->Color == clGreen) {
+        Claim(Player::Two, cell, GreenWinMessage);
+        RadioButton1->Checked = true;
+        // Player 2 too can fill the last cell, once the players changed turns by
+        // hand; a full board without a winner is a draw whoever filled it.
+        if (BoardFullWithoutResult()) {
+            DrawCount = StrToInt(StatusBar1->Panels[5]->Text);
+            CountDraw();
+        }
+    }
+    if (!RadioButton1->Checked && Label1->Caption == YellowWinMessage)
+        CountWin(Player1Wins, 1);
+    if (!RadioButton2->Checked && Label1->Caption == GreenWinMessage)
+        CountWin(Player2Wins, 3);
+}
+
+void TForm1::Claim(Player player, int cell, const QString& winMessage)
+{
+    for (const LineCheck& line : ClaimCell(player, cell))
+        if (line.complete)
+            Label1->Caption = winMessage;
+    DescribeCell(cell);
+}
+
+void TForm1::CountWin(std::int32_t& wins, int panel)
+{
+    wins = CountedOnce(wins);
+    StatusBar1->Panels[panel]->Text = IntToStr(wins);
+    LockBoard();
+}
+
+void TForm1::LockBoard()
+{
+    for (TEdit* cell : cells_)
+        cell->Enabled = false;
+    RadioButton1->Enabled = false;
+    RadioButton2->Enabled = false;
+}
+
+// Cells are locked only when claimed or by a counted win, whose message stays in
+// the result line: all locked and no message is a full board without a winner.
+bool TForm1::BoardFullWithoutResult() const
+{
+    for (const TEdit* cell : cells_)
+        if (cell->Enabled)
+            return false;
+    return Label1->Caption().isEmpty();
+}
+
+// The draw detection, run whenever player 2's turn button becomes checked.
+void TForm1::RadioButton1Click(TObject*)
+{
+    DrawCount = StrToInt(StatusBar1->Panels[5]->Text);
+    if (RadioButton2->Checked && BoardFullWithoutResult())
+        CountDraw();
+}
+
+void TForm1::CountDraw()
+{
+    DrawCount = CountedOnce(DrawCount);
+    StatusBar1->Panels[5]->Text = IntToStr(DrawCount);
+    Label1->Caption = DrawMessage;
+    RadioButton1->Enabled = false;
+    RadioButton2->Enabled = false;
+}
+
+void TForm1::Neu1Click(TObject*)
+{
+    for (TEdit* cell : cells_)
+        cell->Color = clWhite;
+    for (TEdit* cell : cells_)
+        cell->Enabled = true;
+    RadioButton1->Checked = true;
+    Label1->Caption = "";
+    ResetBoard();
+    RadioButton1->Enabled = true;
+    RadioButton2->Enabled = true;
+    for (int cell = 1; cell <= 9; ++cell)
+        DescribeCell(cell);
+}
+
+void TForm1::Button1Click(TObject* Sender)
+{
+    Neu1Click(Sender);
+}
+
+// The clock, and the white half of a winning line's blink.
+void TForm1::Timer1Timer(TObject*)
+{
+    StatusBar1->Panels[7]->Text = TimeToStr(Now().time());
+    if (PaintCompleteLines(clWhite, clWhite))
+        Timer2->Wake();
+}
+
+// The coloured half of the blink.
+void TForm1::Timer2Timer(TObject*)
+{
+    PaintCompleteLines(clYellow, clGreen);
+}
+
+// Paints every complete line, player 1's first, each line's cells in ascending
+// order; a cell on two complete lines is painted for each. Tells whether any
+// line was complete. The board state decides, never the cells' colours.
+bool TForm1::PaintCompleteLines(TColor yellowLines, TColor greenLines)
+{
+    bool painted = false;
+    for (const auto& [player, color] : {std::pair{Player::One, yellowLines}, {Player::Two, greenLines}})
+        for (int line = 1; line <= int(LineCells.size()); ++line)
+            if (IsLineComplete(player, line)) {
+                for (const int cell : LineCells[std::size_t(line - 1)])
+                    Cell(cell)->Color = color;
+                painted = true;
+            }
+    return painted;
+}
+
+// Follows the claim, not the colour, which blinks.
+void TForm1::DescribeCell(int cell)
+{
+    const auto index = std::size_t(cell - 1);
+    Cell(cell)->setAccessibleDescription(YellowCell[index]  ? QStringLiteral("Gelb")
+                                         : GreenCell[index] ? QStringLiteral("Grün")
+                                                            : QStringLiteral("frei"));
+}
+
+void TForm1::Spielanleitung1Click(TObject*)
+{
+    Form2->Visible = true;
+    Shrink();
+    Form1->Visible = false;
+}
+
+void TForm1::Info2Click(TObject*)
+{
+    Form4->Visible = true;
+    Form1->Enabled = false;
+}
+
+// Leaving the game: the score into its file, the evaluation in the game's place.
+void TForm1::Beenden1Click(TObject*)
+{
+    Memo1->Lines.Clear();
+    Memo1->Lines.Add(StatusBar1->Panels[1]->Text);
+    Memo1->Lines.Add(StatusBar1->Panels[3]->Text);
+    Memo1->Lines.Add(StatusBar1->Panels[5]->Text);
+    SaveScore();
+    TForm6* const evaluation = TForm::Create<TForm6>(Form1);
+    evaluation->Show();
+    Form1->Visible = false;
+}
+
+// Neither "Beenden" nor the close box leaves without saving first, so a score
+// that cannot be saved would keep the players in the game for good: they may
+// choose to leave without it.
+void TForm1::SaveScore()
+{
+    try {
+        Memo1->Lines.SaveToFile(ScoreFileName);
+    } catch (const EStreamError& error) {
+        const QString question = ErrorBoxText(error.Message()) + QStringLiteral("\n\nDas Spiel ohne Speichern beenden?");
+        if (Application->MessageBox(question, Application->Title, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES)
+            Abort();
+    }
+}
+
+void TForm1::FormClose(TObject* Sender, TCloseAction&)
+{
+    Beenden1Click(Sender);
 }

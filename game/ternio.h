@@ -1,14 +1,86 @@
 #pragma once
 
 #include "game/BoardState.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
 
-// The game window, where the game is played.
+#include <array>
+
+// The messages of the result line.
+inline const QString YellowWinMessage = QStringLiteral("Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken");
+inline const QString GreenWinMessage = QStringLiteral("Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken");
+inline const QString DrawMessage = QStringLiteral("Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken");
+
+// The game window: the board, whose turn it is, the result line, the running
+// score in the status bar, and the clock and blinking line on two timers.
 class TForm1 : public TForm {
 public:
     explicit TForm1(TForm* owner);
 
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TEdit* Edit3;
+    TEdit* Edit4;
+    TEdit* Edit5;
+    TEdit* Edit6;
+    TEdit* Edit7;
+    TEdit* Edit8;
+    TEdit* Edit9;
+    TRadioButton* RadioButton1;
+    TRadioButton* RadioButton2;
+    TStatusBar* StatusBar1;
+    TLabel* Label1;
+    TMainMenu* MainMenu1;
+    TMenuItem* Datei1;
+    TMenuItem* Hilfe1;
+    TMenuItem* Neu1;
+    TMenuItem* N1;
+    TMenuItem* Beenden1;
+    TMenuItem* Spielanleitung1;
+    TMenuItem* N3;
+    TTimer* Timer1;
+    TTimer* Timer2;
+    TButton* Button1;
+    TMemo* Memo1;
+
+    void Beenden1Click(TObject* Sender);
+    void Edit1Click(TObject* Sender);
+    void Neu1Click(TObject* Sender);
+    void Edit2Click(TObject* Sender);
+    void Edit3Click(TObject* Sender);
+    void Edit4Click(TObject* Sender);
+    void Edit5Click(TObject* Sender);
+    void Edit6Click(TObject* Sender);
+    void Edit7Click(TObject* Sender);
+    void Edit8Click(TObject* Sender);
+    void Edit9Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
     void FormCreate(TObject* Sender);
+    void Spielanleitung1Click(TObject* Sender);
+    void Info2Click(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void RadioButton1Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // Cell 1 to 9, row by row from the top left.
+    TEdit* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
+
+private:
+    void Move(int cell);
+    void Claim(Player player, int cell, const QString& winMessage);
+    void CountWin(std::int32_t& wins, int panel);
+    void LockBoard();
+    bool BoardFullWithoutResult() const;
+    void CountDraw();
+    bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
+    void DescribeCell(int cell);
+    void SaveScore();
+
+    std::array<TEdit*, 9> cells_{};
 };
 
 extern TForm1* Form1;

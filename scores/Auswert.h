@@ -1,9 +1,39 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
-// The evaluation window, created when the game is left and owned by the game window.
+#include <cstdint>
+
+// Set while the evaluation window is created. Counts may come from an edited
+// file anywhere in the 32-bit range, so their sum and shares are reckoned in 64
+// bits, where they cannot overflow.
+extern std::int64_t GameCount;
+extern std::int64_t Player1Percent;
+extern std::int64_t Player2Percent;
+extern std::int64_t DrawPercent;
+
+// The evaluation window, created when the game is left and owned by the game
+// window: each count, the number of games and each count's share.
 class TForm6 : public TForm {
 public:
     explicit TForm6(TForm* owner);
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TButton* Button1;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+
+    void FormCreate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -1,15 +1,99 @@
 #include "scores/anmeld.h"
 
+#include "game/ternio.h"
 #include "platform/Application.h"
+#include "platform/RunTime.h"
+#include "scores/ScoreFile.h"
+#include "shell/Abfrage.h"
 
 TForm7* Form7 = nullptr;
+QString ScoreFileName;
 
 TForm7::TForm7(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form7"));
     Caption = "Anmeldung";
     SetBounds(200, 108, 454, 205);
+
+    Label1 = new TLabel(this, "Label1");
+    Label1->SetBounds(40, 40, 55, 13);
+    Label1->Caption = "Nachname:";
+
+    Edit1 = new TEdit(this, "Edit1");
+    Edit1->SetBounds(128, 40, 121, 21);
+    Edit1->TabOrder = 0;
+    Edit1->setAccessibleName(QStringLiteral("Nachname"));
+
+    Label2 = new TLabel(this, "Label2");
+    Label2->SetBounds(40, 88, 45, 13);
+    Label2->Caption = "Vorname:";
+
+    Edit2 = new TEdit(this, "Edit2");
+    Edit2->SetBounds(128, 88, 121, 21);
+    Edit2->TabOrder = 1;
+    Edit2->setAccessibleName(QStringLiteral("Vorname"));
+
+    Label3 = new TLabel(this, "Label3");
+    Label3->SetBounds(32, 136, 388, 13);
+    Label3->Caption = "Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!";
+
+    Button1 = new TButton(this, "Button1");
+    Button1->SetBounds(280, 40, 75, 25);
+    Button1->Caption = "Anmelden";
+    Button1->Hint = "Anmeldung beenden";
+    Button1->ShowHint = true;
+    Button1->TabOrder = 2;
+
+    Label4 = new TLabel(this, "Label4");
+    Label4->SetBounds(128, 16, 3, 13);
+
+    Button2 = new TButton(this, "Button2");
+    Button2->SetBounds(280, 88, 75, 25);
+    Button2->Caption = "Ende";
+    Button2->Hint = "Programm beenden";
+    Button2->ShowHint = true;
+    Button2->TabOrder = 3;
+
     OnClose = Handler(this, &TForm7::FormClose);
+    Button1->OnClick = Handler(this, &TForm7::Button1Click);
+    Button2->OnClick = Handler(this, &TForm7::Button2Click);
+}
+
+void TForm7::Button1Click(TObject*)
+{
+    const QString surname = Edit1->Text;
+    if (surname.isEmpty())
+        Label4->Caption = "Bitte alle Felder ausfüllen!";
+    if (Edit2->Text().isEmpty())
+        Label4->Caption = "Bitte alle Felder ausfüllen!";
+    if (surname.isEmpty() || Edit2->Text().isEmpty())
+        return;
+    // The surname becomes a file name, which must not reach out of the working directory.
+    if (!IsScoreFileName(surname)) {
+        Label4->Caption = "Bitte kein / oder \\ im Nachnamen!";
+        return;
+    }
+    if (FileExists(surname))
+        LoadScore(surname);
+    ScoreFileName = surname;
+    Form3->Visible = true;
+    Form7->Visible = false;
+}
+
+// All or nothing: the whole file is read and converted before the panels and
+// counters take it, so that a file that is no score file leaves them, and the
+// name that leaving will write to, as they were.
+void TForm7::LoadScore(const QString& fileName)
+{
+    const StoredScore score = ReadScoreFile(fileName);
+    TStatusPanels& panels = Form1->StatusBar1->Panels;
+    panels[1]->Text = score.Lines[0];
+    panels[3]->Text = score.Lines[1];
+    panels[5]->Text = score.Lines[2];
+    Player1Wins = score.Counts[0];
+    Player2Wins = score.Counts[1];
+    DrawCount = score.Counts[2];
+    Form1->Memo1->Lines.Clear();
 }
 
 void TForm7::Button2Click(TObject*)

@@ -307,3 +307,17 @@ TEST_F(BoardStateDeathTest, OutOfRangeNumbersAreRejected)
 }
 
 }  // namespace
+
+namespace {
+
+// Catches a count that wraps round to the most negative number, or one that stops early.
+TEST(ScoreCounters, CountingOnceAddsOneAndStopsAtTheTopOfTheRange)
+{
+    static_assert(CountedOnce(0) == 1);
+    static_assert(CountedOnce(-1) == 0);
+    static_assert(CountedOnce(INT32_MIN) == INT32_MIN + 1);
+    static_assert(CountedOnce(INT32_MAX - 1) == INT32_MAX);
+    EXPECT_EQ(CountedOnce(INT32_MAX), INT32_MAX);
+}
+
+}  // namespace

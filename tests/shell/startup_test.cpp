@@ -117,7 +117,7 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
 
     Restore();
     EXPECT_EQ(recorder.steps, (QStringList{"size 3x375", "size 544x375", "at 219,108", "at 200,108"}));
-    EXPECT_EQ(Form1->size(), QSize(536, 348));
+    EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the designed client area below the menu bar";
 
     recorder.steps.clear();
     Form1->Visible = false;

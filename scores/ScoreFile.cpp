@@ -1,0 +1,26 @@
+#include "scores/ScoreFile.h"
+
+#include "platform/Controls.h"
+#include "platform/RunTime.h"
+#include "platform/Strings.h"
+
+StoredScore ReadScoreFile(const QString& fileName)
+{
+    // The same limit as the memo that used to hold the file.
+    TStrings lines(TMemo::kCapacity);
+    lines.LoadFromFile(fileName);
+    StoredScore score;
+    for (int i = 0; i < 3; ++i) {
+        score.Lines[std::size_t(i)] = lines[i];
+        score.Counts[std::size_t(i)] = StrToInt(lines[i]);
+    }
+    return score;
+}
+
+bool IsScoreFileName(const QString& surname)
+{
+    for (const QChar c : surname)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}

@@ -1,0 +1,512 @@
+// The game window: its layout, the moves, the draw detection, the new game, the
+// clock and the blinking line, driven on real widgets.
+
+#include "game/ternio.h"
+#include "platform/Application.h"
+#include "platform/RunTime.h"
+#include "shell/Info.h"
+#include "shell/Spielanlei.h"
+#include "shell/WindowFlow.h"
+#include "tests/support/TestApplication.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kStartUp(QDate(2026, 12, 15), QTime(23, 59, 58));
+
+// Each case starts from the window set as start-up leaves it, with the game
+// window restored as the start window's "Spielen" does, and a fixed clock.
+class GameWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTestApplication();
+        ResetBoard();
+        Player1Wins = Player2Wins = DrawCount = 0;
+        SetFormatLocale(QLocale(QLocale::German, QLocale::Germany));
+        SetClock([this] { return now; });
+        CreateWindowSet();
+        Restore();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    }
+    void TearDown() override { ResetTestApplication(); }
+
+    static void Click(int cell) { QTest::mouseClick(Form1->Cell(cell), Qt::LeftButton); }
+    // The move of a player, whoever's turn it was: the players may hand the turn over by hand.
+    static void Play(Player player, int cell)
+    {
+        (player == Player::One ? Form1->RadioButton1 : Form1->RadioButton2)->Checked = true;
+        Click(cell);
+    }
+    // Plays a position written row by row, 'Y' for player 1 and 'G' for player 2,
+    // each cell claimed in ascending order.
+    static void Play(const char* board)
+    {
+        for (int cell = 1; cell <= 9; ++cell)
+            if (board[cell - 1] != '.')
+                Play(board[cell - 1] == 'Y' ? Player::One : Player::Two, cell);
+    }
+    static QString Panel(int index) { return Form1->StatusBar1->Panels[index]->Text; }
+    static QString Colours()
+    {
+        QString colours;
+        for (int cell = 1; cell <= 9; ++cell) {
+            const TColor color = Form1->Cell(cell)->Color;
+            colours += color == clYellow ? u'Y' : color == clGreen ? u'G' : color == clWhite ? u'.' : u'?';
+        }
+        return colours;
+    }
+    static QString Locks()
+    {
+        QString locks;
+        for (int cell = 1; cell <= 9; ++cell)
+            locks += Form1->Cell(cell)->Enabled ? u'.' : u'x';
+        return locks;
+    }
+    static bool TurnButtonsEnabled() { return Form1->RadioButton1->Enabled && Form1->RadioButton2->Enabled; }
+
+    QDateTime now = kStartUp;
+};
+
+// Catches a control missing, misplaced, mislabelled or bound to nothing.
+TEST_F(GameWindowTest, TheWindowIsBuiltAsDescribed)
+{
+    for (int cell = 1; cell <= 9; ++cell) {
+        TEdit* edit = Form1->Cell(cell);
+        EXPECT_EQ(edit->objectName(), QStringLiteral("Edit%1").arg(cell));
+        EXPECT_EQ(edit->geometry(), QRect(80 + 72 * ((cell - 1) % 3), 88 + 64 * ((cell - 1) / 3), 65, 57)) << cell;
+        EXPECT_EQ(edit->Color(), clWhite);
+        EXPECT_FALSE(edit->TabStop);
+        EXPECT_EQ(edit->toolTip(), "Hier klicken um Farbe zu setzen");
+        EXPECT_TRUE(edit->Text().isEmpty());
+        EXPECT_EQ(edit->accessibleName(), QStringLiteral("Feld %1").arg(cell));
+        EXPECT_EQ(edit->accessibleDescription(), "frei");
+    }
+    EXPECT_EQ(Form1->Edit1->Font(), (TFont{"Arial Black", -43, clRed, 0}));
+    EXPECT_EQ(Form1->Edit2->Font(), TFont{});
+
+    const struct {
+        QWidget* control;
+        QRect bounds;
+        QString text;
+    } controls[] = {
+        {Form1->RadioButton1, {344, 112, 113, 49}, "Spieler 1 (Gelb)"},
+        {Form1->RadioButton2, {344, 168, 113, 41}, "Spieler 2 (Grün)"},
+        {Form1->Button1, {344, 248, 75, 25}, "Neu"},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(c.control->geometry(), c.bounds) << c.text.toStdString();
+        EXPECT_EQ(c.control->property("text").toString(), c.text);
+    }
+    EXPECT_EQ(Form1->Button1->toolTip(), "Neues Spiel beginnen");
+    EXPECT_EQ(Form1->Label1->pos(), QPoint(96, 40));
+    EXPECT_TRUE(Form1->Label1->Caption().isEmpty());
+    EXPECT_FALSE(Form1->Memo1->isVisible());
+    EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
+    EXPECT_EQ(Form1->Timer1->Interval(), 150);
+    EXPECT_EQ(Form1->Timer2->Interval(), 1);
+    EXPECT_TRUE(Form1->Timer1->Enabled && Form1->Timer2->Enabled);
+
+    const struct {
+        QString text;
+        int width;
+        TAlignment alignment;
+    } panels[] = {
+        {"Spieler1 gewonnen:", 100, taLeftJustify}, {"0", 30, taCenter},  {"Spieler2 gewonnen:", 100, taLeftJustify},
+        {"0", 30, taCenter},  {"Unentschieden:", 82, taLeftJustify}, {"0", 30, taCenter},
+        {"15.12.26", 75, taCenter}, {"23:59:58", 50, taCenter},
+    };
+    ASSERT_EQ(Form1->StatusBar1->Panels.Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Panel(i), panels[i].text) << "panel " << i;
+        EXPECT_EQ(Form1->StatusBar1->Panels[i]->Width(), panels[i].width) << "panel " << i;
+        EXPECT_EQ(Form1->StatusBar1->Panels[i]->Alignment(), panels[i].alignment) << "panel " << i;
+    }
+
+    QStringList menus;
+    for (QAction* menu : Form1->MainMenu1->Bar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            menus << (item->isSeparator() ? "-" : item->text() + ' ' + item->shortcut().toString(QKeySequence::NativeText));
+    }
+    EXPECT_EQ(menus, (QStringList{"&Datei", "Neu Strg+N", "-", "Beenden Strg+B", "&Hilfe", "Spielanleitung ", "-",
+                                  "Info "}));
+}
+
+// Catches the start-up steps done in another order or missed: the date, the time,
+// the zero score, player 1's turn without any event, and the shrink.
+TEST_F(GameWindowTest, CreationWritesDateTimeAndScoreChecksPlayerOneAndShrinks)
+{
+    ResetTestApplication();
+    SetClock([this] { return now; });
+    int drawDetections = 0;
+    // Creating the window set runs the game window's creation; a draw detection would refresh the draws.
+    DrawCount = -7;
+    CreateWindowSet();
+    drawDetections += DrawCount != -7;
+    EXPECT_EQ(drawDetections, 0);
+    EXPECT_TRUE(Form1->RadioButton1->Checked);
+    EXPECT_FALSE(Form1->RadioButton2->Checked);
+    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3));
+    EXPECT_EQ(QPoint(Form1->Left, Form1->Top), QPoint(219, 122));
+    EXPECT_TRUE(Form1->Visible);
+    EXPECT_EQ(Panel(6), "15.12.26");
+    EXPECT_EQ(Panel(7), "23:59:58");
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// One move for each cell, player and line through the cell, on a board where the
+// player already holds the line's other two cells. Catches a wrong weight, line
+// or target in any of the nine cells, a handler bound to the wrong cell, and a
+// win not counted, counted for the wrong player, or not locking the board.
+TEST_F(GameWindowTest, CompletingAnyLineThroughAnyCellWinsForTheMover)
+{
+    for (const Player player : {Player::One, Player::Two}) {
+        for (int cell = 1; cell <= 9; ++cell) {
+            for (int line = 1; line <= 8; ++line) {
+                const auto& cells = LineCells[std::size_t(line - 1)];
+                if (std::find(cells.begin(), cells.end(), cell) == cells.end())
+                    continue;
+                Form1->Neu1Click(nullptr);
+                const QString before = Panel(player == Player::One ? 1 : 3);
+                const QString other = Panel(player == Player::One ? 3 : 1);
+                for (const int partner : cells)
+                    if (partner != cell)
+                        Play(player, partner);
+                ASSERT_TRUE(Form1->Label1->Caption().isEmpty());
+                Play(player, cell);
+
+                const bool yellow = player == Player::One;
+                const std::string context = (yellow ? "yellow" : "green") + std::string(" cell ") +
+                                            std::to_string(cell) + " line " + std::to_string(line);
+                EXPECT_EQ(Form1->Cell(cell)->Color(), yellow ? clYellow : clGreen) << context;
+                EXPECT_EQ((yellow ? YellowCell : GreenCell)[std::size_t(cell - 1)], CellWeight[std::size_t(cell - 1)])
+                    << context;
+                EXPECT_EQ(Form1->Label1->Caption(), yellow ? YellowWinMessage : GreenWinMessage) << context;
+                EXPECT_EQ(Panel(yellow ? 1 : 3).toInt(), before.toInt() + 1) << context;
+                EXPECT_EQ(Panel(yellow ? 3 : 1), other) << context;
+                EXPECT_EQ(Locks(), "xxxxxxxxx") << context;
+                EXPECT_FALSE(Form1->RadioButton1->Enabled || Form1->RadioButton2->Enabled) << context;
+                for (int other = 1; other <= 8; ++other)
+                    EXPECT_EQ(IsLineComplete(player, other), other == line) << context << " and line " << other;
+            }
+        }
+    }
+    EXPECT_EQ(Panel(1), "24");
+    EXPECT_EQ(Panel(3), "24");
+    EXPECT_EQ(Panel(5), "0");
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Catches a cell coloured by the wrong turn button, left unlocked, the turn not
+// passing, or a locked cell that still takes a move.
+TEST_F(GameWindowTest, MovesAlternateColourLockTheirCellAndPassTheTurn)
+{
+    Click(5);
+    Click(1);
+    Click(9);
+    EXPECT_EQ(Colours(), "G...Y...Y");
+    EXPECT_EQ(Locks(), "x...x...x");
+    EXPECT_TRUE(Form1->RadioButton2->Checked);
+    EXPECT_FALSE(Form1->RadioButton1->Checked);
+
+    Click(5);
+    EXPECT_EQ(Colours(), "G...Y...Y") << "a claimed cell is locked";
+    EXPECT_TRUE(Form1->RadioButton2->Checked) << "and takes no move";
+    EXPECT_EQ(Form1->Cell(5)->accessibleDescription(), "Gelb");
+    EXPECT_EQ(Form1->Cell(1)->accessibleDescription(), "Grün");
+    EXPECT_EQ(Form1->Cell(2)->accessibleDescription(), "frei");
+
+    // A click on player 1's button gives player 1 the next move as well.
+    QTest::mouseClick(Form1->RadioButton1, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton1->height() / 2));
+    EXPECT_TRUE(Form1->RadioButton1->Checked);
+    Click(2);
+    EXPECT_EQ(Colours(), "GY..Y...Y");
+}
+
+// Catches a move that goes on after its counters could not be read: the cell
+// must stay free and nothing else change.
+TEST_F(GameWindowTest, AMoveEndsBeforeTouchingTheCellWhenAScorePanelIsNoNumber)
+{
+    Form1->StatusBar1->Panels[3]->Text = " 5x";
+    Click(5);
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: ' 5x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(Colours(), ".........");
+    EXPECT_EQ(Locks(), ".........");
+    EXPECT_TRUE(Form1->RadioButton1->Checked);
+    EXPECT_EQ(YellowCell[4], 0);
+}
+
+// The draw detection refreshes the draws from panel 5 whenever it runs, so a
+// panel that is no number shows exactly where it runs. Catches it running after
+// the win is counted instead of inside player 1's hand-over, and running where it
+// must not: player 2's hand-over, a new game, a click on the checked button.
+TEST_F(GameWindowTest, TheDrawDetectionRunsInsidePlayerOnesHandOverAndNowhereElse)
+{
+    Play("YY.......");
+    Form1->StatusBar1->Panels[5]->Text = "x";
+    ReportedErrors().clear();
+    Form1->RadioButton1->Checked = true;
+    Click(3);
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(Form1->Label1->Caption(), YellowWinMessage) << "the win message comes before the hand-over";
+    EXPECT_TRUE(Form1->RadioButton2->Checked) << "the turn has passed";
+    EXPECT_EQ(Panel(1), "0") << "the failing hand-over ends the move before the win is counted";
+    EXPECT_EQ(Locks(), "xxx......");
+
+    ReportedErrors().clear();
+    Click(5);  // player 2's move hands the turn back to player 1
+    Form1->Neu1Click(nullptr);
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
+
+    Form1->StatusBar1->Panels[5]->Text = "0";
+    Form1->RadioButton2->Checked = true;
+    Form1->StatusBar1->Panels[5]->Text = "x";
+    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton2->height() / 2));
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << "a click on the checked button raises nothing";
+
+    Form1->RadioButton1->Checked = true;
+    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton2->height() / 2));
+    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."})
+        << "a click on the unchecked button runs it";
+}
+
+// Catches a win counted twice when one move completes two or three lines, a win
+// on the last free cell also counted as a draw, and a draw never counted.
+TEST_F(GameWindowTest, AResultIsCountedOnceWhateverTheMoveCompletes)
+{
+    const struct {
+        const char* name;
+        const char* before;  // the position before the last move
+        Player mover;
+        int cell;
+        int panel;  // the counter that goes up
+        QString message;
+    } cases[] = {
+        {"two lines at once", "Y..Y.Y..Y", Player::One, 5, 1, YellowWinMessage},
+        {"three lines at once", "YYGY.YGYY", Player::One, 5, 1, YellowWinMessage},
+        {"player 1's win on the last free cell", "GYGYYGG.Y", Player::One, 8, 1, YellowWinMessage},
+        {"player 2's win on the last free cell", "GYYYGGYY.", Player::Two, 9, 3, GreenWinMessage},
+        {"player 1 fills the board without a line", "YGYYGGGY.", Player::One, 9, 5, DrawMessage},
+    };
+    for (const auto& c : cases) {
+        Form1->Neu1Click(nullptr);
+        const QString counts = Panel(1) + Panel(3) + Panel(5);
+        Play(c.before);
+        Play(c.mover, c.cell);
+        QString expected = counts;
+        expected[(c.panel - 1) / 2] = QChar(counts[(c.panel - 1) / 2].unicode() + 1);
+        EXPECT_EQ(Panel(1) + Panel(3) + Panel(5), expected) << c.name;
+        EXPECT_EQ(Form1->Label1->Caption(), c.message) << c.name;
+        EXPECT_EQ(Locks(), "xxxxxxxxx") << c.name;
+        EXPECT_FALSE(TurnButtonsEnabled()) << c.name;
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Player 2 can fill the last cell once the players have changed turns by hand.
+// Catches that full board left uncounted, so that "Neu" would drop the game.
+TEST_F(GameWindowTest, PlayerTwoFillingTheBoardWithoutALineIsADrawAtOnce)
+{
+    Play("GYGGYYYG.");
+    Play(Player::Two, 9);
+    EXPECT_EQ(Panel(5), "1");
+    EXPECT_EQ(Form1->Label1->Caption(), DrawMessage);
+    EXPECT_FALSE(TurnButtonsEnabled());
+    EXPECT_EQ(Panel(1) + Panel(3), "00");
+
+    Form1->Neu1Click(nullptr);
+    EXPECT_EQ(Panel(5), "1") << "the new game keeps the draw";
+}
+
+// Catches a draw detection that counts a board with free cells or a click on the
+// checked button, or that can count one draw twice.
+TEST_F(GameWindowTest, PlayerTwosButtonCountsOnlyAFullBoardAndOnlyOnce)
+{
+    Play("YGY......");
+    Form1->RadioButton1->Checked = true;
+    Form1->RadioButton2->Checked = true;
+    EXPECT_EQ(Panel(5), "0");
+    EXPECT_TRUE(Form1->Label1->Caption().isEmpty());
+
+    Form1->Neu1Click(nullptr);
+    Play("YGYYGGGYY");
+    ASSERT_EQ(Panel(5), "1");
+    EXPECT_TRUE(Form1->RadioButton2->Checked);
+    Form1->RadioButton1->Checked = true;  // even from code, a disabled button can be checked
+    Form1->RadioButton2->Checked = true;
+    EXPECT_EQ(Panel(5), "1") << "the result line holds the draw message now";
+}
+
+// Catches a new game that is not the same from the menu, its shortcut and the
+// button, that leaves the board or turn as it was, runs the draw detection, or
+// touches the score.
+TEST_F(GameWindowTest, NeuFromMenuShortcutOrButtonClearsTheBoardAndKeepsTheScore)
+{
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"menu", [] { Form1->Neu1->trigger(); }},
+        {"Strg+N", [] { QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier); }},
+        {"button", [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }},
+    };
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    for (const auto& [name, command] : commands) {
+        Play("YY..GG...");
+        Play(Player::One, 3);
+        ASSERT_EQ(Form1->Label1->Caption(), YellowWinMessage);
+        ASSERT_TRUE(Form1->RadioButton2->Checked) << "the new game must uncheck it";
+        const QString score = Panel(1) + '/' + Panel(3) + '/' + Panel(5);
+        Form1->StatusBar1->Panels[5]->Text = "x";  // would stop a draw detection with an error
+        ReportedErrors().clear();
+
+        command();
+
+        EXPECT_TRUE(ReportedErrors().isEmpty()) << name;
+        EXPECT_EQ(Colours(), ".........") << name;
+        EXPECT_EQ(Locks(), ".........") << name;
+        EXPECT_TRUE(Form1->RadioButton1->Checked) << name;
+        EXPECT_FALSE(Form1->RadioButton2->Checked) << name;
+        EXPECT_TRUE(TurnButtonsEnabled()) << name;
+        EXPECT_TRUE(Form1->Label1->Caption().isEmpty()) << name;
+        EXPECT_EQ(YellowLine, (std::array<std::int32_t, 8>{})) << name;
+        EXPECT_EQ(Form1->Cell(1)->accessibleDescription(), "frei") << name;
+        EXPECT_EQ(Panel(1) + '/' + Panel(3), score.section('/', 0, 1)) << name;
+        Form1->StatusBar1->Panels[5]->Text = "0";
+    }
+    EXPECT_EQ(Panel(1), "3");
+}
+
+// Catches a pass that misses a complete line (a double win), paints one without
+// any, paints from the cells' colours instead of the board, paints the wrong
+// colour back, or blinks on after "Neu".
+TEST_F(GameWindowTest, TheTwoPassesBlinkEveryCompleteLineUntilTheNextGame)
+{
+    Form1->Timer1Timer(nullptr);
+    Form1->Timer2Timer(nullptr);
+    Play("Y.GGY....");
+    Form1->Timer1Timer(nullptr);
+    Form1->Timer2Timer(nullptr);
+    EXPECT_EQ(Colours(), "Y.GGY....") << "nothing is painted without a complete line";
+    EXPECT_EQ(Form1->Timer2->EffectiveInterval(), 0) << "nor is the colour pass woken";
+
+    const struct {
+        const char* before;
+        Player mover;
+        int cell;
+        QString won, white;
+    } cases[] = {
+        {"YGGY.Y..Y", Player::One, 5, "YGGYYY..Y", ".GG......"},  // L2 and L7 at once
+        {"GY.GYY...", Player::Two, 7, "GY.GYYG..", ".Y..YY..."},
+    };
+    for (const auto& c : cases) {
+        Form1->Neu1Click(nullptr);
+        Play(c.before);
+        Play(c.mover, c.cell);
+        ASSERT_EQ(Colours(), c.won);
+        for (int blink = 0; blink < 2; ++blink) {
+            Form1->Timer1Timer(nullptr);
+            EXPECT_EQ(Colours(), c.white) << c.before;
+            EXPECT_GT(Form1->Timer2->EffectiveInterval(), 0) << "the colour pass is due";
+            Form1->Timer2Timer(nullptr);
+            EXPECT_EQ(Colours(), c.won) << c.before;
+        }
+    }
+
+    Form1->Timer1Timer(nullptr);
+    Form1->Neu1Click(nullptr);
+    Form1->Timer2Timer(nullptr);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Colours(), ".........") << "Neu stops the blinking";
+}
+
+// Catches the accessible description following the blink instead of the claim.
+TEST_F(GameWindowTest, ACellsDescriptionSaysWhoHoldsItAlsoWhileItFlashesWhite)
+{
+    Play("YY..GG...");
+    Play(Player::One, 3);
+    Form1->Timer1Timer(nullptr);
+    ASSERT_EQ(Form1->Cell(1)->Color(), clWhite);
+    EXPECT_EQ(Form1->Cell(1)->accessibleDescription(), "Gelb");
+    EXPECT_EQ(Form1->Cell(5)->accessibleDescription(), "Grün");
+    EXPECT_EQ(Form1->Cell(4)->accessibleDescription(), "frei");
+}
+
+// Catches a date panel refreshed by the clock, and a clock that stops or drops seconds.
+TEST_F(GameWindowTest, PastMidnightTheClockMovesOnWhileTheDateStays)
+{
+    now = now.addSecs(3);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Panel(7), "00:00:01");
+    EXPECT_EQ(Panel(6), "15.12.26");
+    Form1->Visible = false;
+    now = now.addSecs(1);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Panel(7), "00:00:02") << "also while the window is hidden";
+}
+
+// Catches a count that wraps round at the top of the range.
+TEST_F(GameWindowTest, ACountAtTheTopOfTheRangeStaysThere)
+{
+    Form1->StatusBar1->Panels[1]->Text = "2147483647";
+    Form1->StatusBar1->Panels[5]->Text = "2147483647";
+    Play("YY..GG...");
+    Play(Player::One, 3);
+    Form1->Neu1Click(nullptr);
+    Play("YGYYGGGYY");
+    EXPECT_EQ(Panel(1), "2147483647");
+    EXPECT_EQ(Panel(5), "2147483647");
+    EXPECT_EQ(Player1Wins, 2147483647);
+    EXPECT_EQ(DrawCount, 2147483647);
+}
+
+// Catches a panel of the status bar that does not lead to the instructions, and
+// the instructions shown without the game window shrunk and hidden.
+TEST_F(GameWindowTest, AClickOnAnyPanelOpensTheInstructionsLikeTheMenuItem)
+{
+    for (int panel = 0; panel < 8; ++panel) {
+        Form2->Visible = false;
+        Restore();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        const QPoint point = Form1->StatusBar1->PanelRect(panel).center();
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, Form1->StatusBar1->mapTo(Form1, point));
+        EXPECT_TRUE(Form2->Visible) << "panel " << panel;
+        EXPECT_FALSE(Form1->Visible) << "panel " << panel;
+        EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3)) << "panel " << panel;
+    }
+}
+
+// Catches the information window shown without barring the game window, or the
+// game window hidden or resized by it.
+TEST_F(GameWindowTest, InfoShowsTheInformationWindowAndDisablesTheGameWindow)
+{
+    Form1->findChild<TMenuItem*>("Info2")->trigger();
+    EXPECT_TRUE(Form4->Visible);
+    EXPECT_FALSE(Form1->Enabled);
+    EXPECT_TRUE(Form1->Visible);
+    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(544, 375));
+}
+
+// Catches the keyboard reaching a cell or the unchecked turn button.
+TEST_F(GameWindowTest, TabMovesOnlyBetweenTheCheckedTurnButtonAndNeu)
+{
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Form1->Button1->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"RadioButton1", "Button1", "RadioButton1", "Button1"}));
+    Click(5);
+    Form1->Button1->setFocus();
+    QTest::keyClick(Form1->Button1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->RadioButton2) << "the checked one is the stop";
+}
+
+}  // namespace
