@@ -40,6 +40,15 @@ TForm::~TForm()
         delete it->data();
 }
 
+std::vector<TForm*> TForm::OwnedForms() const
+{
+    std::vector<TForm*> forms;
+    for (const QPointer<TForm>& form : owned_)
+        if (form)
+            forms.push_back(form);
+    return forms;
+}
+
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     bounds_ = QRect(left, top, width, height);

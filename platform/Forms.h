@@ -85,6 +85,9 @@ public:
     // is hidden, or, for the main form, the application terminates.
     void Close();
 
+    // The forms this one owns and destroys with itself, oldest first.
+    std::vector<TForm*> OwnedForms() const;
+
     // Where the controls live: the whole window below the menu bar.
     QWidget* ClientArea() const { return client_; }
     void SetMenuBar(QMenuBar* menuBar);

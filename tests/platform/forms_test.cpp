@@ -149,6 +149,7 @@ TEST_F(FormsTest, AFormDestroysTheFormsItOwns)
     auto* owner = new TForm(nullptr);
     QPointer<TForm> owned = TForm::Create<TForm>(owner);
     QPointer<TForm> ownedByOwned = TForm::Create<TForm>(owned);
+    EXPECT_EQ(owner->OwnedForms(), std::vector<TForm*>{owned});
     delete owner;
     EXPECT_TRUE(owned.isNull());
     EXPECT_TRUE(ownedByOwned.isNull());

@@ -1,0 +1,492 @@
+// Players and scores: the score file, the sign-in, leaving the game and the
+// evaluation window, on real widgets in a working directory of their own.
+
+#include "game/ternio.h"
+#include "platform/Application.h"
+#include "scores/Auswert.h"
+#include "scores/ScoreFile.h"
+#include "scores/anmeld.h"
+#include "shell/Abfrage.h"
+#include "shell/WindowFlow.h"
+#include "tests/support/TestApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    file.write(bytes);
+}
+
+std::optional<QByteArray> ReadFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// A working directory of the test's own, left again afterwards.
+class InWorkingDirectory {
+public:
+    InWorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
+    ~InWorkingDirectory() { QDir::setCurrent(previous_); }
+    QString Path() const { return directory_.path(); }
+    QStringList Files() const { return QDir(directory_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+private:
+    QTemporaryDir directory_;
+    QString previous_;
+};
+
+// --- The score file -----------------------------------------------------------
+
+// Catches a line-break form misread, a fourth line not ignored, a missing line not
+// read as empty text, lines not kept as written, and bytes above 0x7F not read as
+// the Western code page; and the failing line misnamed in the message.
+TEST(ScoreFile, ReadsThreeLinesInAnyLineBreakFormAndConvertsThemAll)
+{
+    InWorkingDirectory directory;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::array<QString, 3> lines;
+        std::array<std::int32_t, 3> counts;
+        QString error;  // empty where the file reads
+    } cases[] = {
+        {"CR LF", "3\r\n0\r\n12\r\n", {"3", "0", "12"}, {3, 0, 12}, {}},
+        {"lone LF, last line without break", "3\n0\n12", {"3", "0", "12"}, {3, 0, 12}, {}},
+        {"lone CR", "3\r0\r12\r", {"3", "0", "12"}, {3, 0, 12}, {}},
+        {"mixed", "3\r\n0\n12\r", {"3", "0", "12"}, {3, 0, 12}, {}},
+        {"a fourth line", "1\r\n2\r\n3\r\nNotiz\r\n", {"1", "2", "3"}, {1, 2, 3}, {}},
+        {"blanks, plus sign, hex", "  +5\r\n$1F\r\n-3\r\n", {"  +5", "$1F", "-3"}, {5, 31, -3}, {}},
+        {"two lines", "1\r\n2\r\n", {}, {}, "'' ist kein gültiger Integerwert"},
+        {"empty file", "", {}, {}, "'' ist kein gültiger Integerwert"},
+        {"blank after the digits", "1 \r\n2\r\n3\r\n", {}, {}, "'1 ' ist kein gültiger Integerwert"},
+        {"second line no number", "1\r\nzwei\r\n3\r\n", {}, {}, "'zwei' ist kein gültiger Integerwert"},
+        {"byte above 0x7F", "5\x80\r\n0\r\n0\r\n", {}, {}, "'5€' ist kein gültiger Integerwert"},
+    };
+    for (const auto& c : cases) {
+        WriteFile("Muster", c.bytes);
+        try {
+            const StoredScore score = ReadScoreFile("Muster");
+            EXPECT_TRUE(c.error.isEmpty()) << c.name;
+            EXPECT_EQ(score.Lines, c.lines) << c.name;
+            EXPECT_EQ(score.Counts, c.counts) << c.name;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), c.error) << c.name;
+        }
+    }
+}
+
+// Catches a surname that reaches out of the working directory accepted, or an
+// ordinary one refused.
+TEST(ScoreFile, ASurnameNamesAFileInTheWorkingDirectoryOnly)
+{
+    for (const char* surname : {"Müller", "van der Berg", "   ", "O'Neill", "St. Just", "..", ".hidden", "Ætzel"})
+        EXPECT_TRUE(IsScoreFileName(QString::fromUtf8(surname))) << surname;
+    for (const char* surname : {"a/b", "../x", "/tmp/x", "a\\b", "..\\x", "Tab\tName", "Zeile\n", "\x7f", "\u0085"})
+        EXPECT_FALSE(IsScoreFileName(QString::fromUtf8(surname))) << surname;
+}
+
+// --- Sign-in ----------------------------------------------------------------------
+
+// The window set as start-up leaves it, in a working directory of its own, with
+// the message box answered by the test.
+class ScoresTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTestApplication();
+        ResetBoard();
+        Player1Wins = Player2Wins = DrawCount = 0;
+        ScoreFileName.clear();
+        CreateWindowSet();
+        Application->ShowMainForm();
+        Application->MessageBoxResponder = [this](const QString& caption, const QString& text, int flags) {
+            questions << caption + ": " + text;
+            questionFlags = flags;
+            return answer;
+        };
+    }
+    void TearDown() override
+    {
+        Application->MessageBoxResponder = nullptr;
+        ResetTestApplication();
+    }
+
+    static void SignIn(const QString& surname, const QString& firstName = "Max")
+    {
+        Form7->Edit1->Text = surname;
+        Form7->Edit2->Text = firstName;
+        QTest::mouseClick(Form7->Button1, Qt::LeftButton);
+    }
+    // The start window's "Ende": back to the sign-in.
+    static void BackToSignIn()
+    {
+        Form3->Visible = false;
+        Form7->Visible = true;
+    }
+    static QString Score()
+    {
+        const TStatusPanels& panels = Form1->StatusBar1->Panels;
+        return panels[1]->Text + '|' + panels[3]->Text + '|' + panels[5]->Text;
+    }
+    static QString Counters() { return QStringLiteral("%1|%2|%3").arg(Player1Wins).arg(Player2Wins).arg(DrawCount); }
+    static void SetScore(const QString& p1, const QString& p2, const QString& draws)
+    {
+        Form1->StatusBar1->Panels[1]->Text = p1;
+        Form1->StatusBar1->Panels[3]->Text = p2;
+        Form1->StatusBar1->Panels[5]->Text = draws;
+    }
+    // The newest evaluation window the game window owns, if any.
+    static TForm6* Evaluation()
+    {
+        const std::vector<TForm*> owned = Form1->OwnedForms();
+        return owned.empty() ? nullptr : dynamic_cast<TForm6*>(owned.back());
+    }
+
+    InWorkingDirectory directory;
+    QStringList questions;
+    int questionFlags = 0;
+    int answer = IDNO;
+};
+
+// Catches a sign-in window whose fields a screen reader cannot name, or whose
+// keyboard order, hints or texts differ from its description.
+TEST_F(ScoresTest, TheSignInWindowReadsAsDesigned)
+{
+    EXPECT_EQ(Form7->Edit1->accessibleName(), "Nachname");
+    EXPECT_EQ(Form7->Edit2->accessibleName(), "Vorname");
+    EXPECT_EQ(Form7->Label1->Caption(), "Nachname:");
+    EXPECT_EQ(Form7->Label2->Caption(), "Vorname:");
+    EXPECT_EQ(Form7->Label3->Caption(),
+              "Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!");
+    EXPECT_TRUE(Form7->Label4->Caption().isEmpty());
+    EXPECT_EQ(Form7->Button1->toolTip(), "Anmeldung beenden");
+    EXPECT_EQ(Form7->Button2->toolTip(), "Programm beenden");
+    EXPECT_EQ(Form7->Edit1->geometry(), QRect(128, 40, 121, 21));
+    EXPECT_EQ(Form7->Button2->geometry(), QRect(280, 88, 75, 25));
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form7));
+    Form7->Edit1->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"}));
+}
+
+// Catches a sign-in that goes on with a field empty, changes anything but the
+// message, or takes a surname of blanks for empty.
+TEST_F(ScoresTest, AnEmptyFieldKeepsTheSignInWindowWithItsMessage)
+{
+    ScoreFileName = "Vorher";
+    const std::pair<QString, QString> cases[] = {{"", ""}, {"Muster", ""}, {"", "Max"}};
+    for (const auto& [surname, firstName] : cases) {
+        Form7->Label4->Caption = "";
+        SignIn(surname, firstName);
+        EXPECT_EQ(Form7->Label4->Caption(), "Bitte alle Felder ausfüllen!");
+        EXPECT_EQ(ScoreFileName, "Vorher");
+        EXPECT_TRUE(Form7->Visible);
+        EXPECT_FALSE(Form3->Visible);
+    }
+    SignIn("   ", " ");
+    EXPECT_EQ(ScoreFileName, "   ");
+    EXPECT_TRUE(Form3->Visible);
+}
+
+// Catches a surname that reads or writes outside the working directory.
+TEST_F(ScoresTest, ASurnameWithAPathSeparatorOrControlCharacterIsRefused)
+{
+    QDir(directory.Path()).mkdir("Spiel");
+    WriteFile(directory.Path() + "/x", "7\r\n7\r\n7\r\n");
+    QDir::setCurrent(directory.Path() + "/Spiel");
+    for (const QString& surname : QStringList{"../x", directory.Path() + "/x", "..\\x", "Mus\tter"}) {
+        Form7->Label4->Caption = "";
+        SignIn(surname);
+        EXPECT_EQ(Form7->Label4->Caption(), "Bitte kein / oder \\ im Nachnamen!") << surname.toStdString();
+        EXPECT_TRUE(ScoreFileName.isEmpty());
+        EXPECT_EQ(Score(), "0|0|0");
+        EXPECT_TRUE(Form7->Visible);
+        EXPECT_FALSE(Form3->Visible);
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Catches the start window not shown, the sign-in window not hidden, or the
+// score changed, when the surname has no file yet.
+TEST_F(ScoresTest, ANewSurnameGoesOnToTheStartWindowWithTheScoreAsItWas)
+{
+    SignIn("Muster");
+    EXPECT_EQ(ScoreFileName, "Muster");
+    EXPECT_TRUE(Form3->Visible);
+    EXPECT_FALSE(Form7->Visible);
+    EXPECT_EQ(Score(), "0|0|0");
+    EXPECT_TRUE(directory.Files().isEmpty()) << "nothing is written at sign-in";
+}
+
+// Catches panels that do not show the lines as written, counters not converted,
+// and a buffer left holding the file.
+TEST_F(ScoresTest, AStoredScoreComesIntoThePanelsAsWrittenAndIntoTheCounters)
+{
+    WriteFile("Muster", "  +5\r\n$1F\r\n-3\r\n");
+    SignIn("Muster");
+    EXPECT_EQ(Score(), "  +5|$1F|-3");
+    EXPECT_EQ(Counters(), "5|31|-3");
+    EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
+    EXPECT_TRUE(Form3->Visible);
+
+    BackToSignIn();
+    SignIn("Neu");
+    EXPECT_EQ(Score(), "  +5|$1F|-3") << "a surname without a file keeps what the last one loaded";
+    EXPECT_EQ(ScoreFileName, "Neu");
+}
+
+// A file named like the surname that is no score file must change nothing at
+// all, so that leaving can never overwrite it with a score. Catches a load that
+// half happens: panels, counters, buffer or file name taken from it.
+TEST_F(ScoresTest, AFileThatIsNoScoreFileChangesNothing)
+{
+    WriteFile("Muster", "4\r\n5\r\n6\r\n");
+    SignIn("Muster");
+    BackToSignIn();
+    Form1->Memo1->Lines.Add("aus einem früheren Versuch");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"Notizen", "Einkaufsliste\r\nMilch\r\n", "Ternio: 'Einkaufsliste' ist kein gültiger Integerwert."},
+        {"Zwei", "1\r\n2\r\n", "Ternio: '' ist kein gültiger Integerwert."},
+        {"Drei", "1\r\n2\r\ndrei\r\n", "Ternio: 'drei' ist kein gültiger Integerwert."},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.name, c.bytes);
+        ReportedErrors().clear();
+        SignIn(c.name);
+        EXPECT_EQ(ReportedErrors(), QStringList{c.error}) << c.name;
+        EXPECT_EQ(Score(), "4|5|6") << c.name;
+        EXPECT_EQ(Counters(), "4|5|6") << c.name;
+        EXPECT_EQ(Form1->Memo1->Lines.Text(), "aus einem früheren Versuch\r\n") << c.name;
+        EXPECT_EQ(ScoreFileName, "Muster") << c.name;
+        EXPECT_TRUE(Form7->Visible) << c.name;
+        EXPECT_FALSE(Form3->Visible) << c.name;
+        EXPECT_EQ(ReadFile(c.name), c.bytes) << c.name;
+    }
+}
+
+// Catches the sign-in window's "Ende" ending the program another way than through halt.
+TEST_F(ScoresTest, EndeOnTheSignInWindowHalts)
+{
+    QTest::mouseClick(Form7->Button2, Qt::LeftButton);
+    EXPECT_EQ(LastHaltExitCode(), 0);
+    EXPECT_EQ(Form7, nullptr);
+    EXPECT_TRUE(directory.Files().isEmpty());
+}
+
+// --- Leaving the game ---------------------------------------------------------------
+
+// Catches other bytes than three lines each ended by CR LF, panel texts converted
+// on the way, and a file not replaced whole.
+TEST_F(ScoresTest, LeavingWritesThePanelTextsAsThreeLinesEndingInCrLf)
+{
+    const struct {
+        const char* name;
+        QByteArray before;  // the file at sign-in, if any
+        std::array<QString, 3> panels;
+        QByteArray after;
+    } cases[] = {
+        {"Beispiel", {}, {"3", "0", "12"}, "3\r\n0\r\n12\r\n"},
+        {"OhneSpiel", {}, {"0", "0", "0"}, "0\r\n0\r\n0\r\n"},
+        {"Unverändert", "  +5\r\n$1F\r\n-3\r\nNotiz\r\n", {}, "  +5\r\n$1F\r\n-3\r\n"},
+        {"Länger", "1000000\r\n2000000\r\n3000000\r\n", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
+    };
+    for (const auto& c : cases) {
+        ResetTestApplication();
+        CreateWindowSet();
+        if (!c.before.isNull())
+            WriteFile(QString::fromUtf8(c.name), c.before);
+        SignIn(QString::fromUtf8(c.name));
+        if (!c.panels[0].isEmpty())
+            SetScore(c.panels[0], c.panels[1], c.panels[2]);
+        Form1->Beenden1->trigger();
+        EXPECT_EQ(ReadFile(QString::fromUtf8(c.name)), c.after) << c.name;
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+// Catches leaving that misses a step or takes them in another order: the lines
+// into the buffer, the file, a new evaluation window owned by the game window
+// and in front, the game window hidden. The close box must do the same.
+TEST_F(ScoresTest, LeavingByMenuShortcutOrCloseBoxShowsTheEvaluationInTheGamesPlace)
+{
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"menu", [] { Form1->Beenden1->trigger(); }},
+        {"Strg+B", [] { QTest::keyClick(Form1, Qt::Key_B, Qt::ControlModifier); }},
+        {"close box", [] { Form1->close(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        ResetTestApplication();
+        CreateWindowSet();
+        SignIn("Muster");
+        Restore();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1)) << name;
+        SetScore("2", "1", "0");
+        Player1Wins = 2;
+        Player2Wins = 1;
+
+        command();
+
+        EXPECT_EQ(Form1->Memo1->Lines.Text(), "2\r\n1\r\n0\r\n") << name;
+        EXPECT_EQ(ReadFile("Muster"), "2\r\n1\r\n0\r\n") << name;
+        TForm6* evaluation = Evaluation();
+        ASSERT_NE(evaluation, nullptr) << name;
+        EXPECT_TRUE(evaluation->isVisible()) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(evaluation)) << name;
+        EXPECT_FALSE(Form1->Visible) << name;
+        EXPECT_EQ(evaluation->Label4->Caption(), "2") << name;
+        EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(544, 375)) << name;
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Catches a failed save that shows the evaluation anyway, hides the game
+// window, reports the error twice, or gives the players no way out; and a way
+// out that writes after all.
+TEST_F(ScoresTest, WhenTheFileCannotBeWrittenThePlayersMayStayOrLeaveWithoutSaving)
+{
+    SignIn("Verzeichnis");
+    QDir(directory.Path()).mkdir("Verzeichnis");
+    Restore();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        answer = IDNO;
+        Form1->close();
+        EXPECT_EQ(questions, QStringList{"Ternio: Datei Verzeichnis kann nicht erstellt werden.\n\n"
+                                         "Das Spiel ohne Speichern beenden?"});
+        EXPECT_EQ(questionFlags, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2);
+        EXPECT_TRUE(ReportedErrors().isEmpty()) << "one box, not two";
+        EXPECT_TRUE(Form1->Visible);
+        EXPECT_EQ(Evaluation(), nullptr);
+        questions.clear();
+    }
+
+    answer = IDYES;
+    Form1->Beenden1->trigger();
+    ASSERT_NE(Evaluation(), nullptr);
+    EXPECT_TRUE(Evaluation()->isVisible());
+    EXPECT_FALSE(Form1->Visible);
+    EXPECT_EQ(directory.Files(), QStringList{"Verzeichnis"});
+    EXPECT_TRUE(QFileInfo("Verzeichnis").isDir());
+}
+
+// Catches leaving before anyone signed in writing somewhere, or failing without the question.
+TEST_F(ScoresTest, LeavingBeforeAnyoneSignedInAsksWithTheEmptyName)
+{
+    Form1->Beenden1->trigger();
+    EXPECT_EQ(questions, QStringList{"Ternio: Datei  kann nicht erstellt werden.\n\nDas Spiel ohne Speichern beenden?"});
+    EXPECT_TRUE(Form1->Visible);
+    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3));
+    EXPECT_TRUE(Form7->Visible);
+    EXPECT_TRUE(directory.Files().isEmpty());
+}
+
+// --- The evaluation window ------------------------------------------------------------
+
+// The worked examples, and counts from an edited file anywhere in the 32-bit
+// range. Catches shares rounded instead of truncated, a "100 %" without games,
+// and a sum or share that overflows.
+TEST_F(ScoresTest, TheEvaluationShowsCountsGamesAndTruncatedShares)
+{
+    const struct {
+        std::int32_t p1, p2, draws;
+        const char* games;
+        std::array<const char*, 4> shares;  // player 1, player 2, draws, total
+    } cases[] = {
+        {1, 1, 1, "3", {"33 %", "33 %", "33 %", "100 %"}},
+        {2, 1, 0, "3", {"66 %", "33 %", "0 %", "100 %"}},
+        {-1, 4, 0, "3", {"-33 %", "133 %", "0 %", "100 %"}},
+        {1, -1, 0, "0", {"", "", "", ""}},
+        {0, 0, 0, "0", {"", "", "", ""}},
+        {INT32_MAX, INT32_MAX, INT32_MAX, "6442450941", {"33 %", "33 %", "33 %", "100 %"}},
+        {INT32_MAX, 1, 0, "2147483648", {"99 %", "0 %", "0 %", "100 %"}},
+        {INT32_MIN, INT32_MIN, 0, "-4294967296", {"", "", "", ""}},
+        {INT32_MAX, INT32_MIN, 2, "1", {"214748364700 %", "-214748364800 %", "200 %", "100 %"}},
+    };
+    for (const auto& c : cases) {
+        Player1Wins = c.p1;
+        Player2Wins = c.p2;
+        DrawCount = c.draws;
+        std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+        const std::string context = std::to_string(c.p1) + ", " + std::to_string(c.p2) + ", " + std::to_string(c.draws);
+        EXPECT_EQ(evaluation->Label4->Caption(), QString::number(c.p1)) << context;
+        EXPECT_EQ(evaluation->Label5->Caption(), QString::number(c.p2)) << context;
+        EXPECT_EQ(evaluation->Label6->Caption(), QString::number(c.draws)) << context;
+        EXPECT_EQ(evaluation->Label8->Caption(), c.games) << context;
+        const std::array<QString, 4> shares{evaluation->Label9->Caption, evaluation->Label10->Caption,
+                                            evaluation->Label11->Caption, evaluation->Label12->Caption};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(shares[i], c.shares[i]) << context << " share " << i;
+    }
+}
+
+// Catches captions or the button off their places, or texts not as designed.
+TEST_F(ScoresTest, TheEvaluationWindowReadsAsFourRowsOfCaptionCountAndShare)
+{
+    std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+    EXPECT_EQ(evaluation->windowTitle(), "Auswertung");
+    EXPECT_EQ(QRect(evaluation->Left, evaluation->Top, evaluation->Width, evaluation->Height), QRect(200, 108, 335, 271));
+    const std::pair<TLabel*, QPoint> rows[] = {
+        {evaluation->Label1, {24, 40}},   {evaluation->Label4, {136, 40}},  {evaluation->Label9, {200, 40}},
+        {evaluation->Label2, {24, 80}},   {evaluation->Label5, {136, 80}},  {evaluation->Label10, {200, 80}},
+        {evaluation->Label3, {24, 120}},  {evaluation->Label6, {136, 120}}, {evaluation->Label11, {200, 120}},
+        {evaluation->Label7, {24, 160}},  {evaluation->Label8, {136, 160}}, {evaluation->Label12, {200, 160}},
+    };
+    for (const auto& [label, place] : rows)
+        EXPECT_EQ(label->pos(), place) << label->objectName().toStdString();
+    EXPECT_EQ(evaluation->Label1->Caption(), "Spieler1 gewonnen:");
+    EXPECT_EQ(evaluation->Label2->Caption(), "Spieler2 gewonnen:");
+    EXPECT_EQ(evaluation->Label3->Caption(), "Unentschieden:");
+    EXPECT_EQ(evaluation->Label7->Caption(), "Anzahl der Spiele:");
+    EXPECT_EQ(evaluation->Button1->Caption(), "Ende");
+    EXPECT_EQ(evaluation->Button1->toolTip(), "Programm beenden");
+    EXPECT_EQ(evaluation->Button1->geometry(), QRect(120, 200, 75, 25));
+    // The widest caption must end before its count begins.
+    EXPECT_LT(evaluation->Label1->geometry().right(), evaluation->Label4->x());
+}
+
+// Catches an end of the program through the evaluation window that runs another
+// window's close handler and so writes the score a second time.
+TEST_F(ScoresTest, EndeAndTheCloseBoxOfTheEvaluationHaltWithoutWritingAgain)
+{
+    for (const bool byCloseBox : {false, true}) {
+        ResetTestApplication();
+        CreateWindowSet();
+        SignIn("Muster");
+        Form1->Beenden1->trigger();
+        ASSERT_TRUE(QFile::remove("Muster"));
+        TForm6* evaluation = Evaluation();
+        ASSERT_NE(evaluation, nullptr);
+        if (byCloseBox)
+            evaluation->close();
+        else
+            QTest::mouseClick(evaluation->Button1, Qt::LeftButton);
+        EXPECT_EQ(LastHaltExitCode(), 0) << byCloseBox;
+        EXPECT_EQ(Form1, nullptr) << byCloseBox;
+        EXPECT_TRUE(directory.Files().isEmpty()) << byCloseBox;
+    }
+}
+
+}  // namespace
