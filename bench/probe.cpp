@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -182,6 +183,27 @@ double CpuClockSeconds(pid_t pid)
     if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
         return -1;
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// How often the process has gone to sleep and been woken again: the voluntary
+// context switches of all its threads, from /proc/<pid>/task/*/status.
+long long VoluntarySwitches(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                total += std::atoll(line.c_str() + std::strlen("voluntary_ctxt_switches:"));
+    }
+    closedir(dir);
+    return total;
 }
 
 long StatusKb(pid_t pid, const std::string& key)
@@ -349,18 +371,20 @@ int main(int argc, char* argv[])
     if (o.idleS > 0) {
         SleepFor(o.settleS);
         const long long ticks0 = StatTicks(child);
+        const long long switches0 = VoluntarySwitches(child);
         const double cpu0 = CpuClockSeconds(child);
         const double wall0 = Now();
         SleepFor(o.idleS);
         const long long ticks1 = StatTicks(child);
+        const long long switches1 = VoluntarySwitches(child);
         const double cpu1 = CpuClockSeconds(child);
         const double wall = Now() - wall0;
         const double tickS = 1.0 / double(sysconf(_SC_CLK_TCK));
         std::snprintf(buffer, sizeof buffer,
                       " idle_s=%.2f cpu_ticks=%lld cpu_stat_pct=%.3f cpu_ns_pct=%.4f"
-                      " vmrss_kb=%ld vmhwm_kb=%ld",
+                      " wakeups_per_s=%.1f vmrss_kb=%ld vmhwm_kb=%ld",
                       wall, ticks1 - ticks0, 100.0 * double(ticks1 - ticks0) * tickS / wall,
-                      100.0 * (cpu1 - cpu0) / wall, StatusKb(child, "VmRSS"),
+                      100.0 * (cpu1 - cpu0) / wall, double(switches1 - switches0) / wall, StatusKb(child, "VmRSS"),
                       StatusKb(child, "VmHWM"));
         line += buffer;
     }

@@ -20,10 +20,10 @@ IDLE_SECONDS=${IDLE_SECONDS:-10}
 SETTLE_SECONDS=${SETTLE_SECONDS:-2}
 RESULTS_DIR=$ROOT/bench/results
 
-# Targets: the game starts within this factor of the bare window; idle CPU in
-# percent of one core; resident memory in MiB.
+# Targets: the game starts within this factor of the bare window; resident
+# memory in MiB. Idle CPU (percent of one core) and wake-ups a second have a
+# target per program, in the table of idle programs below.
 MAX_STARTUP_RATIO=1.2
-MAX_IDLE_CPU_PCT=0.5
 MAX_RSS_MIB=37
 # Both programs' main window has this size.
 MAIN_SIZE=446x178
@@ -67,10 +67,10 @@ fi
 note "building in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/cmake.log" 2>&1 ||
     { cat "$work/cmake.log" >&2; die "configuring failed"; }
-cmake --build "$BUILD" --target Ternio game_with_timers bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
+cmake --build "$BUILD" --target Ternio game_in_play bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
     { tail -n 40 "$work/cmake.log" >&2; die "building failed"; }
 GAME=$BUILD/Ternio
-GAME_TIMERS=$BUILD/bench/game_with_timers
+GAME_IN_PLAY=$BUILD/bench/game_in_play
 BARE=$BUILD/bench/bare_window
 PROBE=$BUILD/bench/bench_probe
 
@@ -156,8 +156,11 @@ for i in $(seq "$RUNS"); do
 done
 
 # --- Idle: each program sits still for IDLE_SECONDS after start-up. ----------
-idle_names=("Ternio" "Ternio with its timers" "bare_window --timers" "bare_window")
-idle_cmds=("$GAME" "$GAME_TIMERS" "$BARE --timers" "$BARE")
+# name, command, CPU % target, wake-ups/s target ("-": a yardstick, no target)
+idle_names=("Ternio, sign-in" "Ternio in play" "Ternio, line blinks" "bare_window --timers" "bare_window")
+idle_cmds=("$GAME" "$GAME_IN_PLAY" "$GAME_IN_PLAY --win" "$BARE --timers" "$BARE")
+idle_max_cpu=(0.15 0.15 0.3 - -)
+idle_max_wakeups=(10 10 20 - -)
 declare -A idle_lines
 note "idle: $IDLE_RUNS x $((SETTLE_SECONDS + IDLE_SECONDS)) s per program"
 for r in $(seq "$IDLE_RUNS"); do
@@ -209,25 +212,32 @@ report() {
     echo
 
     echo "Idle, ${IDLE_SECONDS} s measured from ${SETTLE_SECONDS} s after the first window was mapped (median of $IDLE_RUNS runs)"
-    printf '  %-22s %9s %9s %10s %10s\n' program "CPU %" "CPU % ns" "VmRSS MiB" "VmHWM MiB"
-    local k cpu cpu_ns rss hwm
+    printf '  %-22s %9s %9s %10s %10s %10s\n' program "CPU %" "CPU % ns" "wakeups/s" "VmRSS MiB" "VmHWM MiB"
+    local k cpu cpu_ns wake rss hwm
     for k in "${!idle_names[@]}"; do
-        cpu=() cpu_ns=() rss=() hwm=()
+        cpu=() cpu_ns=() wake=() rss=() hwm=()
         for r in $(seq "$IDLE_RUNS"); do
             cpu+=("$(field cpu_stat_pct "${idle_lines[$k,$r]}")")
             cpu_ns+=("$(field cpu_ns_pct "${idle_lines[$k,$r]}")")
+            wake+=("$(field wakeups_per_s "${idle_lines[$k,$r]}")")
             rss+=("$(field vmrss_kb "${idle_lines[$k,$r]}")")
             hwm+=("$(field vmhwm_kb "${idle_lines[$k,$r]}")")
         done
-        local c n s h
+        local c n w s h verdicts=""
         c=$(printf '%s\n' "${cpu[@]}" | stats | cut -d' ' -f1)
         n=$(printf '%s\n' "${cpu_ns[@]}" | stats | cut -d' ' -f1)
+        w=$(printf '%s\n' "${wake[@]}" | stats | cut -d' ' -f1)
         s=$(printf '%s\n' "${rss[@]}" | stats | awk '{ printf "%.1f", $1 / 1024 }')
         h=$(printf '%s\n' "${hwm[@]}" | stats | awk '{ printf "%.1f", $1 / 1024 }')
-        printf '  %-22s %9.2f %9.3f %10s %10s   CPU %s, VmRSS %s, VmHWM %s\n' "${idle_names[$k]}" "$c" "$n" "$s" "$h" \
-            "$(verdict "$c" "$MAX_IDLE_CPU_PCT")" "$(verdict "$s" "$MAX_RSS_MIB")" "$(verdict "$h" "$MAX_RSS_MIB")"
+        if [[ ${idle_max_cpu[$k]} != - ]]; then
+            # The nanosecond figure, since clock ticks move in steps of 0.1 % over 10 s.
+            verdicts="CPU <= ${idle_max_cpu[$k]} $(verdict "$n" "${idle_max_cpu[$k]}"),"
+            verdicts+=" wakeups <= ${idle_max_wakeups[$k]} $(verdict "$w" "${idle_max_wakeups[$k]}"),"
+            verdicts+=" VmRSS $(verdict "$s" "$MAX_RSS_MIB"), VmHWM $(verdict "$h" "$MAX_RSS_MIB")"
+        fi
+        printf '  %-22s %9.2f %9.3f %10.1f %10s %10s   %s\n' "${idle_names[$k]}" "$c" "$n" "$w" "$s" "$h" "$verdicts"
     done
-    printf '  %-22s %9s %9s %10s %10s\n' targets "<= $MAX_IDLE_CPU_PCT" "" "<= $MAX_RSS_MIB" "<= $MAX_RSS_MIB"
+    printf '  %-22s %9s %9s %10s %10s %10s\n' "memory target" "" "" "" "<= $MAX_RSS_MIB" "<= $MAX_RSS_MIB"
     echo
 
     echo "Samples"
@@ -242,6 +252,7 @@ report() {
             local l=${idle_lines[$k,$r]}
             echo "  idle, ${idle_names[$k]}: $(field cpu_ticks "$l") ticks in $(field idle_s "$l") s," \
                 "cpu_stat_pct=$(field cpu_stat_pct "$l") cpu_ns_pct=$(field cpu_ns_pct "$l")" \
+                "wakeups_per_s=$(field wakeups_per_s "$l")" \
                 "vmrss_kb=$(field vmrss_kb "$l") vmhwm_kb=$(field vmhwm_kb "$l") exit=$(field exit "$l")"
         done
     done

@@ -1,0 +1,31 @@
+// The game as a player has it once play has begun: the program starts as Ternio
+// does, and as soon as its message loop runs, the sign-in gives way and the game
+// window is restored, as the road through the windows leaves them. With --win,
+// player 1 then wins the top row through the cells' own handlers, so that the
+// line blinks for as long as the program runs.
+
+#include "game/ternio.h"
+#include "platform/Application.h"
+#include "scores/anmeld.h"
+#include "shell/WindowFlow.h"
+
+#include <QTimer>
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    const bool win = argc > 1 && std::strcmp(argv[1], "--win") == 0;
+    Application->Initialize(argc, argv);
+    Application->Title = "Ternio";
+    CreateWindowSet();
+    QTimer::singleShot(0, [win] {
+        Form7->Visible = false;
+        Restore();
+        if (win)
+            for (const auto click : {&TForm1::Edit1Click, &TForm1::Edit4Click, &TForm1::Edit2Click,
+                                     &TForm1::Edit5Click, &TForm1::Edit3Click})
+                (Form1->*click)(nullptr);
+    });
+    Application->Run();
+    Halt();
+}
