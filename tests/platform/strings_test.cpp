@@ -334,6 +334,7 @@ const SaveCase kSaveCases[] = {
     {"OneEmptyLine", {""}, "\r\n"},
     {"Numbers", {"3", "0", "12"}, "3\r\n0\r\n12\r\n"},
     {"Windows1252", {"Später", "€ 5", "Öl ßü"}, "Sp\xE4ter\r\n\x80 5\r\n\xD6l \xDF\xFC\r\n"},
+    {"WhatTheCodePageLacksIsAQuestionMark", {"Ā中😀 €"}, "??? \x80\r\n"},
 };
 
 class SaveWrites : public testing::TestWithParam<SaveCase> {
@@ -350,7 +351,8 @@ protected:
 };
 
 // Catches wrong bytes on disk: a missing final break, LF instead of CR LF, UTF-8
-// instead of Windows-1252, or anything written besides the lines.
+// instead of Windows-1252, a character the code page lacks dropped or written
+// other than as "?", or anything written besides the lines.
 TEST_P(SaveWrites, ExactBytesToFile)
 {
     const QString path = dir_.filePath(QStringLiteral("neu.txt"));
