@@ -7,7 +7,7 @@ namespace {
 
 // The characters of bytes 0x80 to 0x9F. The code page defines all but five of
 // them; those five keep the value of their byte.
-constexpr std::array<char16_t, 32> kHighControls{
+constexpr std::array<char16_t, 32> kBytes80To9F{
     u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
     u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
     u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 32> kHighControls{
 
 constexpr char16_t Decode(unsigned char byte)
 {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+    return byte >= 0x80 && byte <= 0x9F ? kBytes80To9F[byte - 0x80] : char16_t(byte);
 }
 
 constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -28,8 +28,8 @@ char Encode(char16_t c)
     // the table says which characters it holds.
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c)
+    for (std::size_t i = 0; i < kBytes80To9F.size(); ++i) {
+        if (kBytes80To9F[i] == c)
             return char(0x80 + i);
     }
     return '?';
