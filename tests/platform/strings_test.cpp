@@ -696,7 +696,7 @@ struct FullDiskCase {
 
 std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
 
-// QIODevice buffers 16 KiB, so the first rows fail when the buffer is flushed
+// QIODevice buffers 16 KiB, so the first two saves fail when the buffer is flushed
 // and the third already while writing; the last shows the disk itself works.
 const FullDiskCase kFullDiskCases[] = {
     {"NoPageLeftForAShortText", 0, 0, false},
