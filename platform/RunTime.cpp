@@ -112,7 +112,8 @@ QString IntToStr(std::int32_t value)
 
 bool FileExists(const QString& fileName)
 {
-    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
+    const QFileInfo info(fileName);
+    return !fileName.isEmpty() && info.exists() && !info.isDir();
 }
 
 QDateTime Now()

@@ -17,7 +17,8 @@
 std::int32_t StrToInt(const QString& text);
 QString IntToStr(std::int32_t value);
 
-// True for an existing file; a directory of that name is no file.
+// True when the name, or the link it names, leads to anything but a directory:
+// a FIFO or a device counts as a file, a directory or a dangling link does not.
 bool FileExists(const QString& fileName);
 
 // The local clock, replaceable so that tests can set the time of day.

@@ -26,14 +26,20 @@ public:
 
     // Replaces the content with the file's text, read as Windows-1252. Raises
     // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
-    // opened, EOutOfResources "Text überschreitet Memo-Kapazität" when it holds
-    // more than the capacity.
+    // opened, and also when the name, or the link it names, leads to anything but
+    // a regular file: a FIFO or a device is neither waited for nor read. Raises
+    // EOutOfResources "Text überschreitet Memo-Kapazität" when it holds more than
+    // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);
-    // Replaces the file whole with every line followed by CR LF, in Windows-1252.
-    // The new content takes the file's place only once it is written completely, so
-    // a failed write leaves the old file as it was. Raises EFCreateError
-    // "Datei <name> kann nicht erstellt werden" when the file cannot be created and
-    // EWriteError "Stream-Write-Fehler" when writing fails.
+    // Replaces the file whole with every line followed by CR LF, in Windows-1252;
+    // a character the code page lacks is written as "?". Only a regular file is
+    // replaced, or a new one created: a symbolic link (whatever it points to), a
+    // FIFO, a device, a socket or a directory under the name raises EFCreateError
+    // "Datei <name> kann nicht erstellt werden" and is left as it is, as does a
+    // name under which no file can be created. The new content takes the file's
+    // place only once it is written completely, so a failed write, a full disk
+    // included, leaves the old file as it was and raises EWriteError
+    // "Stream-Write-Fehler".
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

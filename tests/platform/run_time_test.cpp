@@ -18,6 +18,8 @@
 #include <limits>
 #include <ostream>
 
+#include <sys/stat.h>
+
 namespace {
 
 // --- StrToInt / IntToStr ------------------------------------------------------
@@ -153,24 +155,43 @@ TEST(RunTime, IntToStrWritesPlainDecimal)
 
 // --- FileExists ---------------------------------------------------------------
 
-// Catches a check that takes a directory, a missing path or an empty name for a file.
-TEST(RunTime, FileExistsOnlyForFiles)
+// Catches a directory or a dangling link taken for a file, and a FIFO, a device
+// or a link to a file not taken for one: whatever is there and no directory must
+// reach the load, which refuses what it cannot read.
+TEST(RunTime, FileExistsForAnythingButADirectory)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("spiel.txt"));
+    const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
     {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QFile file(path("spiel.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    const QString folder = dir.filePath(QStringLiteral("ordner"));
-    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QDir().mkdir(path("ordner")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("fehlt.txt"), path("ins-leere")));
+    ASSERT_TRUE(QFile::link(path("spiel.txt"), path("zur-datei")));
+    ASSERT_TRUE(QFile::link(path("ordner"), path("zum-ordner")));
+    ASSERT_TRUE(QFile::link(path("fifo"), path("zur-fifo")));
 
-    EXPECT_TRUE(FileExists(file));
-    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("fehlt.txt"))));
-    EXPECT_FALSE(FileExists(folder));
-    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("fehlt/spiel.txt"))));
-    EXPECT_FALSE(FileExists(QString()));
+    const struct {
+        QString name;
+        bool exists;
+    } cases[] = {
+        {path("spiel.txt"), true},
+        {path("fifo"), true},
+        {QStringLiteral("/dev/null"), true},
+        {path("zur-datei"), true},
+        {path("zur-fifo"), true},
+        {path("ordner"), false},
+        {path("zum-ordner"), false},
+        {path("ins-leere"), false},
+        {path("fehlt.txt"), false},
+        {path("fehlt/spiel.txt"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileExists(c.name), c.exists) << c.name.toStdString();
 }
 
 // --- Clock and regional settings ------------------------------------------------

@@ -10,20 +10,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -321,6 +334,7 @@ const SaveCase kSaveCases[] = {
     {"OneEmptyLine", {""}, "\r\n"},
     {"Numbers", {"3", "0", "12"}, "3\r\n0\r\n12\r\n"},
     {"Windows1252", {"Später", "€ 5", "Öl ßü"}, "Sp\xE4ter\r\n\x80 5\r\n\xD6l \xDF\xFC\r\n"},
+    {"WhatTheCodePageLacksIsAQuestionMark", {"Ā中😀 €"}, "??? \x80\r\n"},
 };
 
 class SaveWrites : public testing::TestWithParam<SaveCase> {
@@ -337,7 +351,8 @@ protected:
 };
 
 // Catches wrong bytes on disk: a missing final break, LF instead of CR LF, UTF-8
-// instead of Windows-1252, or anything written besides the lines.
+// instead of Windows-1252, a character the code page lacks dropped or written
+// other than as "?", or anything written besides the lines.
 TEST_P(SaveWrites, ExactBytesToFile)
 {
     const QString path = dir_.filePath(QStringLiteral("neu.txt"));
@@ -487,6 +502,295 @@ TEST_F(StringsFiles, SaveThenLoadGivesTheSameLines)
     TStrings loaded;
     loaded.LoadFromFile(file);
     EXPECT_EQ(LinesOf(loaded), LinesOf(saved));
+}
+
+// --- Names that are no regular file ---------------------------------------------
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Opens the writing end of a FIFO whenever a reader holds the other end, and
+// closes it again at once. A reader that waits in open() for a writer is let go
+// and then reads the end of the stream, so a load that waits fails its test
+// instead of hanging it.
+class FifoReleaser {
+public:
+    explicit FifoReleaser(const QString& fifo) : fifo_(Native(fifo)), thread_([this] { Run(); }) {}
+    ~FifoReleaser()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    FifoReleaser(const FifoReleaser&) = delete;
+    FifoReleaser& operator=(const FifoReleaser&) = delete;
+
+private:
+    void Run()
+    {
+        while (!done_) {
+            const int writer = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+            std::this_thread::yield();
+        }
+    }
+
+    QByteArray fifo_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Catches a FIFO taken for a file: opening it for reading waits for a writer that
+// never comes, and what a writer sends has no end. Through a link it is the same.
+TEST_F(StringsFiles, LoadRefusesAFifoWithoutWaiting)
+{
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(Native(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const QString link = Path("zur-fifo");
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& name : {fifo, link}) {
+        for (const std::optional<qint64> capacity : {std::optional<qint64>(), std::optional<qint64>(10)}) {
+            SCOPED_TRACE(name.toStdString() + (capacity ? " with a capacity" : " without a capacity"));
+            TStrings strings(capacity);
+            strings.SetText(QStringLiteral("vorher"));
+            FifoReleaser releaser(fifo);
+            ExpectError<EFOpenError>([&] { strings.LoadFromFile(name); },
+                QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(name));
+            EXPECT_EQ(LinesOf(strings), QStringList{QStringLiteral("vorher")});
+        }
+    }
+}
+
+// Catches a device taken for a file: /dev/null would load as an empty file and
+// /dev/zero would be read up to the capacity, or without end where there is none.
+TEST_F(StringsFiles, LoadRefusesDevices)
+{
+    const QString link = Path("zum-geraet");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    for (const QString& name : {QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"), link}) {
+        SCOPED_TRACE(name.toStdString());
+        // A capacity, so that a load that reads the device ends all the same.
+        TStrings strings(std::optional<qint64>(10));
+        strings.SetText(QStringLiteral("vorher"));
+        ExpectError<EFOpenError>([&] { strings.LoadFromFile(name); },
+            QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(name));
+        EXPECT_EQ(LinesOf(strings), QStringList{QStringLiteral("vorher")});
+    }
+}
+
+// Catches a link to a regular file refused on loading, where reading through it
+// does no harm.
+TEST_F(StringsFiles, LoadReadsThroughALinkToAFile)
+{
+    const QString file = Path("punkte.txt");
+    WriteBytes(file, "3\r\n0\r\n12\r\n");
+    const QString link = Path("verweis");
+    ASSERT_TRUE(QFile::link(file, link));
+    TStrings strings;
+    strings.LoadFromFile(link);
+    EXPECT_EQ(LinesOf(strings), (QStringList{QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("12")}));
+}
+
+// What a name stands for: its kind and file, and where it points if it is a link.
+struct EntryState {
+    mode_t kind = 0;
+    ino_t inode = 0;
+    std::string linkTarget;
+
+    bool operator==(const EntryState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const EntryState& state)
+{
+    return out << "kind " << std::oct << state.kind << std::dec << ", inode " << state.inode << ", link to '"
+               << state.linkTarget << "'";
+}
+
+EntryState StateOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(Native(path).constData(), &info) != 0)
+        return {};
+    EntryState state{info.st_mode & S_IFMT, info.st_ino, {}};
+    if (S_ISLNK(info.st_mode)) {
+        char target[4096];
+        const ssize_t size = ::readlink(Native(path).constData(), target, sizeof target);
+        state.linkTarget.assign(target, size < 0 ? 0 : std::size_t(size));
+    }
+    return state;
+}
+
+int BindSocket(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int result = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(socket);
+    return result;
+}
+
+// Catches a save that writes through a link, whatever it points to, or renames
+// its file over a FIFO, a device, a socket or a directory: the entry must stay
+// as it was, and so must what a link points to.
+TEST_F(StringsFiles, SaveRefusesEverythingButARegularFile)
+{
+    const QString target = Path("ziel.txt");
+    const QByteArray targetBytes = "Ziel\r\n";
+    WriteBytes(target, targetBytes);
+    const QString folder = Path("ordner");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(Native(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const auto linkTo = [](const QString& to) {
+        return [to](const QByteArray& path) { return ::symlink(Native(to).constData(), path.constData()); };
+    };
+    const struct {
+        const char* name;
+        std::function<int(const QByteArray&)> plant;
+    } cases[] = {
+        {"link to a file", linkTo(target)},
+        {"dangling link", linkTo(Path("fehlt.txt"))},
+        {"link to a directory", linkTo(folder)},
+        {"link to a FIFO", linkTo(fifo)},
+        {"FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600); }},
+        {"device", [](const QByteArray& path) { return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)); }},
+        {"socket", BindSocket},
+        {"directory", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700); }},
+    };
+    TStrings strings;
+    strings.Add(QStringLiteral("neu"));
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = Path("spieler") + QString::number(++number);
+        if (c.plant(Native(name)) != 0) {
+            // Only a device may be beyond this process's rights to create.
+            EXPECT_STREQ(c.name, "device") << std::strerror(errno);
+            std::cerr << "Not checked: " << c.name << " (" << std::strerror(errno) << ")\n";
+            continue;
+        }
+        const EntryState before = StateOf(name);
+        const QStringList entries = Entries();
+
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
+            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
+
+        EXPECT_EQ(StateOf(name), before);
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(ReadBytes(target), targetBytes);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("fehlt.txt")));
+}
+
+// --- Full disk and a killed save ------------------------------------------------
+
+struct FullDiskCase {
+    const char* name;
+    int freePages;     // what the disk has left
+    int contentPages;  // how much the save writes
+    bool fits;
+};
+
+std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
+
+// QIODevice buffers 16 KiB, so the first two saves fail when the buffer is flushed
+// and the third already while writing; the last shows the disk itself works.
+const FullDiskCase kFullDiskCases[] = {
+    {"NoPageLeftForAShortText", 0, 0, false},
+    {"OnePageLeftForThreeBufferedPages", 1, 3, false},
+    {"OnePageLeftForMoreThanTheBuffer", 1, 10, false},
+    {"RoomEnough", 8, 3, true},
+};
+
+class SaveOnAFullDisk : public testing::TestWithParam<FullDiskCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QTemporaryDir dir_;
+};
+
+// Catches a full disk that destroys the old score: the save must fail with a
+// write error and leave the old file whole, with nothing else beside it.
+TEST_P(SaveOnAFullDisk, KeepsTheOldFileWhole)
+{
+    const FullDiskCase& row = GetParam();
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const QByteArray old = "alter Inhalt\r\n";
+    {
+        QFile file(dir_.filePath(QStringLiteral("punkte.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    // One line of the given number of pages, or a short one.
+    const QByteArray line = row.contentPages == 0 ? QByteArray("ein neuer, l\xC3\xA4ngerer Inhalt")
+                                                  : QByteArray(row.contentPages * page - 2, 'n');
+
+    QProcess disk;
+    disk.start(QStringLiteral(TINY_DISK),
+        {dir_.path(), QString::number(row.freePages * page), QStringLiteral(SAVE_PROBE), QStringLiteral("punkte.txt"),
+         QString::fromUtf8(line)});
+    ASSERT_TRUE(disk.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(disk.readAllStandardError());
+    if (disk.exitCode() == 77)
+        GTEST_SKIP() << "No tiny disk can be mounted here: " << errors.toStdString();
+    ASSERT_EQ(disk.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(errors, QString());
+
+    QFile file(dir_.filePath(QStringLiteral("punkte.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (row.fits) {
+        EXPECT_EQ(disk.exitCode(), 0) << disk.readAllStandardOutput().toStdString();
+        EXPECT_EQ(file.readAll(), line + "\r\n");
+    } else {
+        EXPECT_EQ(disk.exitCode(), 1);
+        EXPECT_EQ(disk.readAllStandardOutput(), "EWriteError: Stream-Write-Fehler\n");
+        EXPECT_EQ(file.readAll(), old);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("punkte.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveOnAFullDisk, testing::ValuesIn(kFullDiskCases),
+    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+
+// Catches a save that empties the file or writes over it in place: killed at
+// any moment, it must leave the old content or the new one. Readers between the
+// saves must never see anything else either.
+TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
+{
+    const QString file = Path("punkte.txt");
+    const QByteArray old = "1\r\n2\r\n3\r\n";
+    // Several pages long, so that a save in place would be caught half done.
+    const QByteArray newLine(3000, 'n');
+    const QByteArray fresh = newLine + "\r\n" + newLine + "\r\n" + newLine + "\r\n";
+    const QString newText = QString::fromLatin1(newLine + '\n' + newLine + '\n' + newLine);
+    WriteBytes(file, old);
+
+    const auto oldOrNew = [&](const QByteArray& bytes) {
+        return bytes == old || bytes == fresh ? testing::AssertionSuccess()
+                                              : testing::AssertionFailure() << bytes.size() << " bytes";
+    };
+    std::mt19937 random(1252);
+    std::uniform_int_distribution<int> readsBeforeKill(0, 40);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess probe;
+        probe.start(QStringLiteral(SAVE_PROBE), {file, newText, QStringLiteral("1\n2\n3")});
+        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {
+        }
+        ASSERT_EQ(probe.readLine(), "saving\n") << probe.readAllStandardError().toStdString();
+        // Reading the file a random number of times lets the kill fall at a
+        // different moment of a save each round.
+        for (int reads = readsBeforeKill(random); reads > 0; --reads)
+            ASSERT_TRUE(oldOrNew(ReadBytes(file)));
+        probe.kill();
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        ASSERT_EQ(probe.exitStatus(), QProcess::CrashExit) << "the probe stopped saving by itself";
+        ASSERT_TRUE(oldOrNew(ReadBytes(file)));
+    }
 }
 
 }  // namespace
