@@ -115,12 +115,16 @@ protected:
         Form3->Button3Click(nullptr);
     }
     // The game window's "Spielanleitung".
-    static void OpenInstructionsFromGame()
+    static void ShowInstructionsFromGame()
     {
-        Restore();
         Form2->Visible = true;
         Shrink();
         Form1->Visible = false;
+    }
+    static void OpenInstructionsFromGame()
+    {
+        Restore();
+        ShowInstructionsFromGame();
     }
     // The game window's "Info", with the information window then the active one.
     static void OpenInformation()
@@ -228,9 +232,9 @@ TEST_F(WindowsTest, EnteringTheGameRestoresItsWindowAlsoAfterThePlayerMovedAndRe
         std::function<void()> enter;
     };
     const Case cases[] = {
-        {"Spielen, the shrunk window moved before", [] {}, OpenStartWindow,
+        {"Spielen, the shrunk window moved and resized before", [] {}, OpenStartWindow,
          [] { QTest::mouseClick(Form3->Button1, Qt::LeftButton); }},
-        {"Zum Spiel, the full window moved and resized during a game", Restore, OpenInstructionsFromGame,
+        {"Zum Spiel, the full window moved and resized during a game", Restore, ShowInstructionsFromGame,
          [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }},
     };
     for (const Case& c : cases) {
