@@ -27,12 +27,14 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
 
     Label3 = new TLabel(this, "Label3");
     Label3->SetBounds(16, 64, 465, 13);
-    Label3->Caption = "Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün).";
+    Label3->Caption =
+        "Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün).";
     Label3->Font = body;
 
     Label4 = new TLabel(this, "Label4");
     Label4->SetBounds(16, 88, 464, 13);
-    Label4->Caption = "Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu ";
+    Label4->Caption =
+        "Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu ";
     Label4->Font = body;
 
     Label5 = new TLabel(this, "Label5");

@@ -436,8 +436,7 @@ TEST_F(WindowsTest, HeadingsAndTheirButtonsCarryTheirDesignedFonts)
 // Catches text cut off by its panel, its window or its button in the faces that stand in for the designed ones.
 TEST_F(WindowsTest, EveryTextFitsInsideItsPlace)
 {
-    for (TForm* form : {static_cast<TForm*>(Form3), static_cast<TForm*>(Form2), static_cast<TForm*>(Form4),
-                        static_cast<TForm*>(Form5)}) {
+    for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form5}) {
         for (QLabel* label : form->findChildren<QLabel*>()) {
             SCOPED_TRACE(NameOf(form) + "." + NameOf(label));
             const QWidget* parent = label->parentWidget();
