@@ -1,5 +1,9 @@
 #include "shell/Abfrage.h"
 
+#include "scores/anmeld.h"
+#include "shell/Spielanlei.h"
+#include "shell/WindowFlow.h"
+
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3(TForm* owner) : TForm(owner)
@@ -7,10 +11,66 @@ TForm3::TForm3(TForm* owner) : TForm(owner)
     setObjectName(QStringLiteral("Form3"));
     Caption = "Spielen oder Anleitung";
     SetBounds(200, 108, 474, 234);
+
+    Label1 = new TLabel(this, "Label1");
+    Label1->SetBounds(64, 24, 336, 30);
+    Label1->Caption = "Willkommen bei Ternio";
+    Label1->Font = TFont{"Arial Black", -21, clWindowText, fsBold | fsItalic | fsUnderline};
+
+    Button1 = new TButton(this, "Button1");
+    Button1->SetBounds(48, 144, 75, 25);
+    Button1->Caption = "Spielen";
+    Button1->Hint = "Spiel starten";
+    Button1->ShowHint = true;
+    Button1->TabOrder = 0;
+
+    Button3 = new TButton(this, "Button3");
+    Button3->SetBounds(320, 144, 75, 25);
+    Button3->Caption = "Anleitung";
+    Button3->Hint = "Spielanleitung aufrufen";
+    Button3->ShowHint = true;
+    Button3->TabOrder = 1;
+
+    // "Ende" stands in the middle but comes last on the Tab key.
+    Button2 = new TButton(this, "Button2");
+    Button2->SetBounds(184, 144, 75, 25);
+    Button2->Caption = "Ende";
+    Button2->Hint = "Zurück zur Anmeldung";
+    Button2->ShowHint = true;
+    Button2->TabOrder = 2;
+
     OnCreate = Handler(this, &TForm3::FormCreate);
+    OnClose = Handler(this, &TForm3::FormClose);
+    Button1->OnClick = Handler(this, &TForm3::Button1Click);
+    Button3->OnClick = Handler(this, &TForm3::Button3Click);
+    Button2->OnClick = Handler(this, &TForm3::Button2Click);
 }
 
 void TForm3::FormCreate(TObject*)
 {
     Form3->Visible = false;
+}
+
+void TForm3::Button1Click(TObject*)
+{
+    Restore();
+    Form3->Visible = false;
+}
+
+void TForm3::Button3Click(TObject*)
+{
+    Form2->Visible = true;
+    Form3->Visible = false;
+}
+
+// Back to the sign-in; the program goes on.
+void TForm3::Button2Click(TObject*)
+{
+    Form7->Visible = true;
+    Form3->Visible = false;
+}
+
+void TForm3::FormClose(TObject* Sender, TCloseAction&)
+{
+    Button2Click(Sender);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
 // The start window: play, read the instructions, or go back to the sign-in.
@@ -7,7 +8,16 @@ class TForm3 : public TForm {
 public:
     explicit TForm3(TForm* owner);
 
+    TLabel* Label1;
+    TButton* Button1;
+    TButton* Button3;
+    TButton* Button2;
+
     void FormCreate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 extern TForm3* Form3;

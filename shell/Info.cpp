@@ -1,10 +1,127 @@
 #include "shell/Info.h"
 
+#include "game/ternio.h"
+#include "shell/support.h"
+
 TForm4* Form4 = nullptr;
+
+namespace {
+
+// The game window was disabled while this window showed; it must be enabled
+// before it can take the focus.
+void ReturnToGame()
+{
+    Form4->Visible = false;
+    Form1->Enabled = true;
+    Form1->SetFocus();
+}
+
+}  // namespace
 
 TForm4::TForm4(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form4"));
     Caption = "Information";
     SetBounds(317, 169, 215, 249);
+
+    Panel1 = new TPanel(this, "Panel1");
+    Panel1->SetBounds(8, 16, 185, 193);
+    Panel1->BevelOuter = bvRaised;
+    Panel1->TabOrder = 0;
+
+    // 25 blanks put the name under the version number, as 22 do after the longer "Version:".
+    Label2 = new TLabel(Panel1, "Label2");
+    Label2->SetBounds(8, 8, 162, 13);
+    Label2->Caption = "Autor:                         Ternio-Team";
+
+    Label3 = new TLabel(Panel1, "Label3");
+    Label3->SetBounds(8, 32, 119, 13);
+    Label3->Caption = "Version:                      1.3";
+
+    Label4 = new TLabel(Panel1, "Label4");
+    Label4->SetBounds(64, 128, 53, 14);
+    Label4->Caption = "Freeware";
+    Label4->Font = TFont{"Arial", -11, clRed, fsBold};
+
+    Label5 = new TLabel(Panel1, "Label5");
+    Label5->SetBounds(8, 72, 166, 13);
+    Label5->Caption = "Der Programmierer ist von jeglicher ";
+
+    Label6 = new TLabel(Panel1, "Label6");
+    Label6->SetBounds(8, 96, 116, 13);
+    Label6->Caption = "Haftung ausgeschloßen.";
+
+    Image1 = new TImage(Panel1, "Image1");
+    Image1->SetBounds(136, 112, 33, 33);
+    Image1->Picture = QIcon(QStringLiteral(":/MAINICON.ico"));
+    Image1->setAccessibleName(QStringLiteral("Programmsymbol"));
+
+    // Created after the panel, the button lies in front of its lower part.
+    Button1 = new TButton(this, "Button1");
+    Button1->SetBounds(56, 176, 75, 25);
+    Button1->Caption = "Support";
+    Button1->TabOrder = 1;
+
+    OnClick = Handler(this, &TForm4::FormClick);
+    OnClose = Handler(this, &TForm4::FormClose);
+    Panel1->OnClick = Handler(this, &TForm4::Panel1Click);
+    Label2->OnClick = Handler(this, &TForm4::Label2Click);
+    Label3->OnClick = Handler(this, &TForm4::Label3Click);
+    Label4->OnClick = Handler(this, &TForm4::Label4Click);
+    Label5->OnClick = Handler(this, &TForm4::Label5Click);
+    Label6->OnClick = Handler(this, &TForm4::Label6Click);
+    Image1->OnClick = Handler(this, &TForm4::Image1Click);
+    Button1->OnClick = Handler(this, &TForm4::Button1Click);
+}
+
+void TForm4::FormClick(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Panel1Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Label2Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Label3Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Label4Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Label5Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Label6Click(TObject*)
+{
+    ReturnToGame();
+}
+
+void TForm4::Image1Click(TObject*)
+{
+    ReturnToGame();
+}
+
+// The game window stays disabled behind the support window.
+void TForm4::Button1Click(TObject*)
+{
+    Form4->Visible = false;
+    Form5->Visible = true;
+}
+
+void TForm4::FormClose(TObject* Sender, TCloseAction&)
+{
+    Image1Click(Sender);
 }

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
 // The instructions window: the rules of the game, and the way into it.
 class TForm2 : public TForm {
 public:
     explicit TForm2(TForm* owner);
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TButton* Button1;
+
+    void Button1Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 extern TForm2* Form2;

@@ -1,10 +1,80 @@
 #include "shell/support.h"
 
+#include "shell/Info.h"
+
 TForm5* Form5 = nullptr;
+
+namespace {
+
+// The game window stays disabled: only the information window gives it back.
+void BackToInformation()
+{
+    Form5->Visible = false;
+    Form4->Visible = true;
+}
+
+}  // namespace
 
 TForm5::TForm5(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form5"));
     Caption = "Support";
     SetBounds(285, 246, 235, 134);
+
+    Panel1 = new TPanel(this, "Panel1");
+    Panel1->SetBounds(16, 16, 185, 73);
+    Panel1->BevelOuter = bvLowered;
+    Panel1->TabOrder = 0;
+
+    Label1 = new TLabel(Panel1, "Label1");
+    Label1->SetBounds(8, 16, 62, 13);
+    Label1->Caption = "Ternio-Team";
+
+    // The hand and the empty hint only look like a link: the address opens nothing.
+    Label2 = new TLabel(Panel1, "Label2");
+    Label2->SetBounds(8, 32, 117, 13);
+    Label2->Caption = "support@example.org";
+    Label2->Cursor = crHandPoint;
+    Label2->ShowHint = true;
+
+    Label3 = new TLabel(Panel1, "Label3");
+    Label3->SetBounds(8, 48, 141, 13);
+    Label3->Caption = "ternio@example.org";
+
+    OnClick = Handler(this, &TForm5::FormClick);
+    OnClose = Handler(this, &TForm5::FormClose);
+    Panel1->OnClick = Handler(this, &TForm5::Panel1Click);
+    Label1->OnClick = Handler(this, &TForm5::Label1Click);
+    Label2->OnClick = Handler(this, &TForm5::Label2Click);
+    Label3->OnClick = Handler(this, &TForm5::Label3Click);
+}
+
+void TForm5::FormClick(TObject*)
+{
+    BackToInformation();
+}
+
+void TForm5::Panel1Click(TObject*)
+{
+    BackToInformation();
+}
+
+void TForm5::Label1Click(TObject*)
+{
+    BackToInformation();
+}
+
+void TForm5::Label2Click(TObject*)
+{
+    BackToInformation();
+}
+
+void TForm5::Label3Click(TObject*)
+{
+    BackToInformation();
+}
+
+void TForm5::FormClose(TObject* Sender, TCloseAction&)
+{
+    FormClick(Sender);
 }
