@@ -3,13 +3,6 @@
 #include "platform/Application.h"
 #include "shell/WindowFlow.h"
 
-// Fontconfig keeps a cache for the life of the process that LeakSanitizer cannot
-// see a pointer to; a sanitizer build would otherwise fail every run at its end.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 int main(int argc, char* argv[])
 {
     Application->Initialize(argc, argv);

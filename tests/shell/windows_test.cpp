@@ -244,8 +244,11 @@ TEST_F(WindowsTest, EnteringTheGameRestoresItsWindowAlsoAfterThePlayerMovedAndRe
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
         // The player drags the frame: the window system reports the new geometry.
         Form1->windowHandle()->setGeometry(40, 50, 300, 200);
-        ASSERT_TRUE(QTest::qWaitFor([] {
-            return BoundsOf(Form1) == QRect(Form1->frameGeometry().topLeft(), QSize(308, 227)) && Form1->Left < 100;
+        // The designed frame: 4 pixels each side, a 19-pixel caption and a 19-pixel
+        // menu bar, in place of the menu bar Qt draws.
+        const QSize dragged(300 + 8, 200 + 4 + 19 + 19 + 4 - Form1->ClientArea()->y());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return BoundsOf(Form1) == QRect(Form1->frameGeometry().topLeft(), dragged) && Form1->Left < 100;
         }));
         c.afterMove();
 
@@ -253,7 +256,7 @@ TEST_F(WindowsTest, EnteringTheGameRestoresItsWindowAlsoAfterThePlayerMovedAndRe
 
         EXPECT_EQ(BoundsOf(Form1), kFullBounds);
         EXPECT_EQ(Form1->pos(), QPoint(200, 108));
-        EXPECT_EQ(Form1->size(), QSize(536, 348)) << "the client area of the designed window";
+        EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the client area of the designed window";
         EXPECT_TRUE(Form1->isVisible());
     }
 }

@@ -29,13 +29,6 @@ void ResetTestApplication()
     SetClock({});
 }
 
-// Fontconfig keeps a cache for the life of the process that LeakSanitizer cannot
-// see a pointer to.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
