@@ -37,7 +37,8 @@ def summary(function):
 
 
 def report_failure(program, desktop, out_dir):
-    """Everything the screen showed when a scenario failed, into `out_dir`; returns the lines to print."""
+    """Saves what the screen showed when a scenario failed into `out_dir` and
+    returns the lines to print about it."""
     shutil.rmtree(out_dir, ignore_errors=True)
     os.makedirs(out_dir)
     lines = []
@@ -93,7 +94,10 @@ def run_scenario(function, desktop, program_path, folder, out_root):
         function(program)
     except Exception:
         failure = traceback.format_exc()
-        lines = report_failure(program, desktop, os.path.join(out_root, function.__name__))
+        try:
+            lines = report_failure(program, desktop, os.path.join(out_root, function.__name__))
+        except Exception as error:  # what was gathered so far is still worth printing
+            lines.append(f"the report itself failed: {error!r}")
     finally:
         program.stop()
     seconds = time.monotonic() - began
@@ -102,7 +106,9 @@ def run_scenario(function, desktop, program_path, folder, out_root):
         return True
     print(f"  FAIL  {function.__name__} ({seconds:.1f} s)\n    {summary(function)}")
     print("\n".join(f"    {line}" for line in failure.rstrip().splitlines()))
-    finish_report(program, os.path.join(out_root, function.__name__), lines)
+    out_dir = os.path.join(out_root, function.__name__)
+    os.makedirs(out_dir, exist_ok=True)
+    finish_report(program, out_dir, lines)
     return False
 
 

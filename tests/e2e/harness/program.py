@@ -53,7 +53,8 @@ class Program:
     def exit_code(self, timeout=TIMEOUT):
         """Waits for the program to end by itself and returns its exit code
         (negative: the signal that killed it)."""
-        wait_until(lambda: not self.running(), "the program to end", timeout)
+        wait_until(lambda: not self.running(), "the program to end", timeout,
+                   observe=self.describe_windows)
         return self.process.returncode
 
     def end_session(self):
