@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` builds and starts the game,
-# `make test` builds and runs every test, once plainly and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make test` builds and runs every test, once plainly (then the end-to-end
+# scenarios on a private display) and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
@@ -27,6 +28,7 @@ run: deps
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	tests/e2e/run.sh $(BUILD)/Ternio
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)

@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
+  # The end-to-end suite: a virtual display, a window manager, the player's
+  # input, the buses assistive technology reads the program through.
+  xvfb openbox xdotool dbus at-spi2-core
+  python3 python3-gi gir1.2-atspi-2.0 python3-xlib
 )
 
 missing=()

@@ -1,0 +1,134 @@
+"""What assistive technology reads of the program, through AT-SPI.
+
+A snapshot copies the accessible tree into plain `Node`s at one moment, so that
+a check reads consistent values and a window that goes away meanwhile cannot
+break it half way; the snapshot is taken again for every new look.
+"""
+
+from dataclasses import dataclass, field
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from . import player  # noqa: E402
+from .screen import Rect  # noqa: E402
+
+# AT-SPI calls fail this way when the object or the program goes away under them.
+TRANSIENT = (GLib.Error,)
+
+_started = False
+
+
+def start():
+    """Connects to the accessibility bus named by the environment; once per process."""
+    global _started
+    if not _started:
+        Atspi.init()
+        _started = True
+
+
+@dataclass
+class Node:
+    role: str
+    name: str
+    description: str
+    states: frozenset
+    rect: Rect | None
+    text: str | None
+    children: list = field(default_factory=list)
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def find_all(self, role=None, name=None):
+        return [node for node in self.walk()
+                if (role is None or node.role == role) and (name is None or node.name == name)]
+
+    def find(self, role=None, name=None):
+        """The first node, depth first, with this role and name (either may be left out)."""
+        found = self.find_all(role, name)
+        return found[0] if found else None
+
+    @property
+    def showing(self):
+        return "showing" in self.states
+
+    @property
+    def enabled(self):
+        return "enabled" in self.states and "sensitive" in self.states
+
+    def click(self, button=1):
+        """Clicks the middle of the control where the screen shows it."""
+        if self.rect is None or self.rect.width <= 0 or self.rect.height <= 0:
+            raise AssertionError(f"{self.role} {self.name!r} has no place on the screen")
+        player.click(*self.rect.center, button)
+
+    def line(self):
+        parts = [self.role, repr(self.name)]
+        if self.description:
+            parts.append(f"description={self.description!r}")
+        if self.text is not None and self.text != self.name:
+            parts.append(f"text={self.text!r}")
+        if self.rect is not None:
+            parts.append(str(self.rect))
+        parts.append("[" + ", ".join(sorted(self.states)) + "]")
+        return " ".join(parts)
+
+    def tree(self, indent=0):
+        lines = ["  " * indent + self.line()]
+        for child in self.children:
+            lines.append(child.tree(indent + 1))
+        return "\n".join(lines)
+
+
+def _refresh(accessible):
+    # Pending change events first, then forget what libatspi cached, so that
+    # every value below is asked of the program afresh.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    accessible.clear_cache()
+
+
+def _copy(accessible):
+    states = frozenset(state.value_nick for state in accessible.get_state_set().get_states())
+    rect = None
+    if accessible.get_component_iface() is not None:
+        extents = accessible.get_extents(Atspi.CoordType.SCREEN)
+        rect = Rect(extents.x, extents.y, extents.width, extents.height)
+    text = None
+    text_iface = accessible.get_text_iface()
+    if text_iface is not None:
+        text = text_iface.get_text(0, text_iface.get_character_count())
+    node = Node(role=accessible.get_role_name(), name=accessible.get_name() or "",
+                description=accessible.get_description() or "", states=states, rect=rect,
+                text=text)
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            node.children.append(_copy(child))
+    return node
+
+
+def application(pid):
+    """The program's accessible application object, or None while it has none."""
+    desktop = Atspi.get_desktop(0)
+    _refresh(desktop)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def snapshot(pid):
+    """The program's whole accessible tree as it is now, or None."""
+    app = application(pid)
+    if app is None:
+        return None
+    _refresh(app)
+    return _copy(app)

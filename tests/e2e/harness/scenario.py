@@ -1,0 +1,17 @@
+"""The scenarios' register."""
+
+SCENARIOS = []
+
+
+def scenario(function=None, *, start=True, env=None):
+    """Registers a scenario: a function that takes a `Program` and checks, with
+    plain asserts, what a player sees of it. The program is started in a fresh
+    working directory before the function runs, unless `start` is False (then
+    the function prepares the directory and calls `game.start()` itself); `env`
+    adds environment variables for the program."""
+    def register(function):
+        function.start = start
+        function.env = env or {}
+        SCENARIOS.append(function)
+        return function
+    return register(function) if function is not None else register
