@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
+  python3 desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()
