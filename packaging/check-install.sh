@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs a build into a throw-away folder and checks what a desktop sees:
-#   check-install.sh BUILD_DIR PREFIX ID validate
-#       the menu entry, the AppStream metadata, the icons and the man page;
-#   check-install.sh BUILD_DIR PREFIX ID launch
+#   check-install.sh BUILD_DIR PREFIX ID VERSION validate
+#       the menu entry, the AppStream metadata, the icons, the man page, and
+#       that the metadata and the changelog name this version last;
+#   check-install.sh BUILD_DIR PREFIX ID VERSION launch
 #       the menu entry's command starts the game in its data folder.
 set -eu
-build=$1 prefix=$2 id=$3 check=$4
+build=$1 prefix=$2 id=$3 version=$4 check=$5
 
 stage=$(cd "$(mktemp -d)" && pwd -P)
 game=
@@ -46,10 +47,15 @@ validate() {
     for size in 16 24 32 48 64 128 256; do
         [ -f "$root/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
     done
+    released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/share/metainfo/$id.metainfo.xml" | head -n 1)
+    [ "$released" = "$version" ] || fail "the metadata's latest release is '$released', not $version"
+    gzip -dc "$root/share/doc/ternio/changelog.gz" >"$stage/changelog"
+    logged=$(dpkg-parsechangelog -l "$stage/changelog" -S Version)
+    [ "$logged" = "$version" ] || fail "the changelog's latest entry is '$logged', not $version"
     page=$root/share/man/man6/ternio.6.gz
     [ -f "$page" ] || fail "no man page"
     quiet sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
-    echo "menu entry, metadata, icons and man page are valid"
+    echo "menu entry, metadata, icons, man page and changelog are valid"
 }
 
 # Whether process PID catches SIGTERM, which the game does once it is up.
