@@ -1,13 +1,14 @@
 # The two commands of the README: `make run` builds and starts the game,
 # `make test` builds and runs every test, once plainly (then the end-to-end
 # scenarios on a private display) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. `make package` builds the Debian package.
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
+PKG_BUILD ?= build-package
 JOBS      ?= $(shell nproc)
 
-.PHONY: run test deps build
+.PHONY: run test deps build package
 
 deps:
 	@scripts/ensure-deps.sh
@@ -32,3 +33,10 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+# A build of its own, for the paths of an installed system.
+package: deps
+	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target Ternio ternio_desktop_files
+	cd $(PKG_BUILD) && cpack
+	@ls $(PKG_BUILD)/ternio_*.deb

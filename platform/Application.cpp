@@ -62,6 +62,10 @@ extern "C" void OnTerminationSignal(int)
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    // The desktop ties the windows to the menu entry by these names: X11 by the
+    // window class, Wayland by the entry's file name.
+    QApplication::setApplicationName(QStringLiteral("Ternio"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.ternio"));
     qtApplication_ = new QtApplication(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -12,6 +12,8 @@ packages=(
   # input, the buses assistive technology reads the program through.
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  # The checks of the installed files and the Debian package.
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

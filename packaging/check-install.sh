@@ -1,0 +1,102 @@
+#!/bin/sh
+# Installs a build into a throw-away folder and checks what a desktop sees:
+#   check-install.sh BUILD_DIR PREFIX ID VERSION validate
+#       the menu entry, the AppStream metadata, the icons, the man page, and
+#       that the metadata and the changelog name this version last;
+#   check-install.sh BUILD_DIR PREFIX ID VERSION launch
+#       the menu entry's command starts the game in its data folder.
+set -eu
+build=$1 prefix=$2 id=$3 version=$4 check=$5
+
+stage=$(cd "$(mktemp -d)" && pwd -P)
+game=
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$stage"' EXIT
+cd "$stage"
+DESTDIR=$stage/root cmake --install "$build" >/dev/null
+root=$stage/root$prefix
+desktop=$root/share/applications/$id.desktop
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Prints the value of KEY in the menu entry.
+entry() {
+    sed -n "s/^$1=//p" "$desktop"
+}
+
+# The tools print warnings without failing; any word from them counts here.
+quiet() {
+    out=$("$@" 2>&1) || fail "$* exited with $?: $out"
+    [ -z "$out" ] || fail "$*: $out"
+}
+
+validate() {
+    quiet desktop-file-validate "$desktop"
+    appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" >"$stage/out" 2>&1 ||
+        fail "appstreamcli validate: $(cat "$stage/out")"
+    # The tree check also finds the menu entry that the metadata names.
+    appstreamcli validate-tree --no-net --pedantic "$root" >"$stage/out" 2>&1 ||
+        fail "appstreamcli validate-tree: $(cat "$stage/out")"
+    # Names in the entry are paths of the installed system; look them up in the stage.
+    for key in Exec TryExec; do
+        [ -x "$stage/root$(entry $key)" ] || fail "$key=$(entry $key) is not an installed program"
+    done
+    [ "$(entry Icon)" = "$id" ] || fail "the entry shows icon '$(entry Icon)', not $id"
+    for size in 16 24 32 48 64 128 256; do
+        [ -f "$root/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
+    done
+    released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/share/metainfo/$id.metainfo.xml" | head -n 1)
+    [ "$released" = "$version" ] || fail "the metadata's latest release is '$released', not $version"
+    gzip -dc "$root/share/doc/ternio/changelog.gz" >"$stage/changelog"
+    logged=$(dpkg-parsechangelog -l "$stage/changelog" -S Version)
+    [ "$logged" = "$version" ] || fail "the changelog's latest entry is '$logged', not $version"
+    page=$root/share/man/man6/ternio.6.gz
+    [ -f "$page" ] || fail "no man page"
+    quiet sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
+    echo "menu entry, metadata, icons, man page and changelog are valid"
+}
+
+# Whether process PID catches SIGTERM, which the game does once it is up.
+catches_term() {
+    mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$mask" ] && [ $((0x$mask & 0x4000)) -ne 0 ]
+}
+
+# Starts the menu entry's command with the given environment and waits until
+# the game is up in FOLDER; then ends it as a session end would.
+launches_in() {
+    folder=$1
+    shift
+    env -u XDG_DATA_HOME "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$stage/runtime" \
+        "$stage/root$(entry Exec)" >"$stage/out" 2>&1 &
+    game=$!
+    tries=0
+    until [ "$(readlink "/proc/$game/exe" || true)" = "$root/games/ternio" ] &&
+        [ "$(readlink "/proc/$game/cwd" || true)" = "$folder" ] && catches_term "$game"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before it ran in $folder: $(cat "$stage/out")"
+        tries=$((tries + 1))
+        [ "$tries" -lt 600 ] || fail "the game did not come to run in $folder"
+        sleep 0.05
+    done
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with $? on a termination signal"
+    game=
+}
+
+launch() {
+    mkdir -m 700 "$stage/runtime"
+    home=$stage/home
+    mkdir "$home"
+    launches_in "$home/.local/share/ternio" HOME="$home"
+    launches_in "$home/.local/share/ternio" HOME="$home" XDG_DATA_HOME=relative/data
+    launches_in "$stage/data/ternio" HOME="$home" XDG_DATA_HOME="$stage/data"
+    # A folder that cannot be made leaves the game where the menu started it.
+    touch "$stage/file"
+    cd "$home"
+    launches_in "$home" HOME="$home" XDG_DATA_HOME="$stage/file"
+    echo "the menu entry's command starts the game in its data folder"
+}
+
+$check
