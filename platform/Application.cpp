@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Graphics.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
 
+    InstallAccessibility();
     InstallEndOfSessionHandlers();
 }
 

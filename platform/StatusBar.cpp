@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,14 +16,6 @@ Qt::Alignment ToQtAlignment(TAlignment alignment)
                                      : alignment == taRightJustify ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
     return horizontal | Qt::AlignVCenter;
-}
-
-// A screen reader announces the bar as a status bar rather than as an anonymous pane.
-QAccessibleInterface* StatusBarAccessible(const QString&, QObject* object)
-{
-    if (auto* bar = dynamic_cast<TStatusBar*>(object))
-        return new QAccessibleWidget(bar, QAccessible::StatusBar);
-    return nullptr;
 }
 
 }  // namespace
@@ -70,8 +61,6 @@ TStatusBar::TStatusBar(QWidget* parent, const char* name)
     : QWidget(ClientAreaOf(parent)), sizeGrip_(new QSizeGrip(this))
 {
     setObjectName(QString::fromLatin1(name));
-    static const bool accessibleAsStatusBar = (QAccessible::installFactory(StatusBarAccessible), true);
-    Q_UNUSED(accessibleAsStatusBar);
     parentWidget()->installEventFilter(this);
     AlignToBottom();
 }

@@ -119,6 +119,30 @@ TEST_F(RadioButtonTest, AnErrorOfTheClickHandlerReachesTheAssigningCode)
     EXPECT_TRUE(ReportedErrors().isEmpty());
 }
 
+// Catches turn buttons that a screen reader takes for check boxes, that do not
+// say which is checked, or that cannot be pressed through it.
+TEST_F(RadioButtonTest, AScreenReaderSeesRadioButtonsAndCanPressThem)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(second);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Spieler 2 (Grün)");
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_FALSE(accessible->state().checked);
+
+    first->Checked = true;
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(accessible->state().checked);
+    EXPECT_FALSE(first->Checked);
+    EXPECT_EQ(clicks, 1) << "pressing runs the handler, as a click does";
+
+    first->Checked = true;
+    second->Enabled = false;
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(second->Checked) << "a disabled button cannot be pressed";
+    EXPECT_EQ(clicks, 1);
+}
+
 // Catches Qt's own behaviour leaking through: user clicks must follow the same rule as code.
 TEST_F(RadioButtonTest, UserClicksOnCircleAndLabelCheckTheButtonAndRunItsHandler)
 {

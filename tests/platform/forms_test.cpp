@@ -7,6 +7,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -275,6 +276,17 @@ TEST_F(FormsTest, TheBoundaryReportsAnyErrorAndSkipsTheRestOfTheHandler)
     EXPECT_EQ(steps, QStringList{"before"});
     EXPECT_EQ(ReportedErrors(), (QStringList{"Ternio: 'x' ist kein gültiger Integerwert.", "Ternio: kaputt.",
                                              "Ternio: Unbekannter Fehler."}));
+}
+
+// Catches a window that a screen reader announces as an anonymous pane, or without its caption.
+TEST_F(FormsTest, AScreenReaderSeesAFormAsAWindowNamedByItsCaption)
+{
+    TForm form(nullptr);
+    form.Caption = "Anmeldung";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Anmeldung");
 }
 
 // Catches an abort that shows a box, or lets the handler run on.
