@@ -102,7 +102,6 @@ def assert_restored(game, others=()):
     board = wait_until(lambda: (w := game.window(GAME)).frame.position == CORNER and w,
                        f"the game window's frame at {CORNER}",
                        observe=lambda: str(game.window(GAME)))
-    assert board.frame.position == CORNER, f"frame {board.frame}, client {board.client}"
     area = max((child for child in game.accessible_window(GAME).children
                 if child.role == "filler" and child.rect),
                key=lambda child: child.rect.width * child.rect.height)
