@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -63,10 +64,27 @@ void TForm::SetBounds(int left, int top, int width, int height)
 
 void TForm::SetVisible(bool value)
 {
-    if (creating_)
+    if (creating_) {
         storedVisible_ = value;
-    else
-        setVisible(value);
+        return;
+    }
+    if (value && !isVisible() && windowHandle() && !bounds_.isNull())
+        PlaceFrameForShowing();
+    setVisible(value);
+}
+
+// While a window is hidden its frame is gone, so Qt takes the position it is
+// given for the client area's, and the window manager would put the frame a
+// caption's height higher. Ask for the frame's place instead, as Qt does for a
+// window's first showing.
+void TForm::PlaceFrameForShowing()
+{
+    QWindow* window = windowHandle();
+    window->resize(size());
+    window->setFramePosition(bounds_.topLeft());
+    // The widget must agree with its window, or showing would place the client
+    // area once more.
+    setGeometry(window->geometry());
 }
 
 void TForm::SetFont(TFont value)

@@ -104,6 +104,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void PlaceFrameForShowing();
     QSize DesignFrame() const;
     int MenuBarHeight() const;
     void LayOutClientArea();
