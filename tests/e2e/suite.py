@@ -19,7 +19,7 @@ from harness import a11y
 from harness.desktop import Desktop, missing_tools
 from harness.processes import Processes, become_subreaper
 from harness.program import Program
-from harness.scenario import SCENARIOS
+from harness.scenario import SCENARIOS, Skip
 from harness.wait import wait_until
 
 
@@ -83,15 +83,21 @@ def finish_report(program, out_dir, lines):
     print("\n".join(f"    {line}" for line in lines))
 
 
+PASSED, SKIPPED, FAILED = "passed", "skipped", "failed"
+
+
 def run_scenario(function, desktop, program_path, folder, out_root):
     program = Program(desktop, program_path, folder, function.env)
     began = time.monotonic()
     failure = None
+    skipped = None
     lines = []
     try:
         if function.start:
             program.start()
         function(program)
+    except Skip as reason:
+        skipped = str(reason)
     except Exception:
         failure = traceback.format_exc()
         try:
@@ -101,15 +107,18 @@ def run_scenario(function, desktop, program_path, folder, out_root):
     finally:
         program.stop()
     seconds = time.monotonic() - began
+    if skipped is not None:
+        print(f"  SKIP  {function.__name__} ({seconds:.1f} s): {skipped}")
+        return SKIPPED
     if failure is None:
         print(f"  PASS  {function.__name__} ({seconds:.1f} s)")
-        return True
+        return PASSED
     print(f"  FAIL  {function.__name__} ({seconds:.1f} s)\n    {summary(function)}")
     print("\n".join(f"    {line}" for line in failure.rstrip().splitlines()))
     out_dir = os.path.join(out_root, function.__name__)
     os.makedirs(out_dir, exist_ok=True)
     finish_report(program, out_dir, lines)
-    return False
+    return FAILED
 
 
 def print_tree(desktop, program_path, folder):
@@ -197,14 +206,18 @@ def main():
             # What an earlier run left of a scenario would read as this run's.
             shutil.rmtree(os.path.join(out_root, function.__name__), ignore_errors=True)
         began = time.monotonic()
-        failed = [s.__name__ for s in scenarios
-                  if not run_scenario(s, desktop, program_path, folder, out_root)]
+        outcomes = {s.__name__: run_scenario(s, desktop, program_path, folder, out_root)
+                    for s in scenarios}
         seconds = time.monotonic() - began
+        failed = [name for name, outcome in outcomes.items() if outcome == FAILED]
+        skipped = [name for name, outcome in outcomes.items() if outcome == SKIPPED]
+        also = f"; {len(skipped)} skipped: {', '.join(skipped)}" if skipped else ""
         if failed:
             print(f"e2e: {len(failed)} of {len(scenarios)} scenarios failed ({seconds:.1f} s): "
-                  f"{', '.join(failed)}")
+                  f"{', '.join(failed)}{also}")
             return 1
-        print(f"e2e: all {len(scenarios)} scenarios passed ({seconds:.1f} s)")
+        print(f"e2e: {len(scenarios) - len(skipped)} of {len(scenarios)} scenarios passed "
+              f"({seconds:.1f} s){also}")
         return 0
     except KeyboardInterrupt:
         print("e2e: interrupted")

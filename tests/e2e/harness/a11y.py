@@ -45,11 +45,13 @@ class Node:
             yield from child.walk()
 
     def find_all(self, role=None, name=None):
+        """The nodes, depth first, with this role (or one of a tuple of roles) and name."""
         return [node for node in self.walk()
-                if (role is None or node.role == role) and (name is None or node.name == name)]
+                if has_role(node, role) and (name is None or node.name == name)]
 
     def find(self, role=None, name=None):
-        """The first node, depth first, with this role and name (either may be left out)."""
+        """The first node, depth first, with this role and name (either may be left out;
+        a tuple of roles takes any of them)."""
         found = self.find_all(role, name)
         return found[0] if found else None
 
@@ -85,6 +87,13 @@ class Node:
         return "\n".join(lines)
 
 
+def has_role(node, role):
+    """Whether the node has this role, or one of a tuple of roles; None takes any."""
+    if role is None:
+        return True
+    return node.role in role if isinstance(role, tuple) else node.role == role
+
+
 def _refresh(accessible):
     # Pending change events first, then forget what libatspi cached, so that
     # every value below is asked of the program afresh.
@@ -94,7 +103,8 @@ def _refresh(accessible):
     accessible.clear_cache()
 
 
-def _copy(accessible):
+def _copy(accessible, depth=None):
+    """The node and its descendants down to `depth` levels below it (all if None)."""
     states = frozenset(state.value_nick for state in accessible.get_state_set().get_states())
     rect = None
     if accessible.get_component_iface() is not None:
@@ -107,10 +117,12 @@ def _copy(accessible):
     node = Node(role=accessible.get_role_name(), name=accessible.get_name() or "",
                 description=accessible.get_description() or "", states=states, rect=rect,
                 text=text)
+    if depth == 0:
+        return node
     for index in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(index)
         if child is not None:
-            node.children.append(_copy(child))
+            node.children.append(_copy(child, None if depth is None else depth - 1))
     return node
 
 
@@ -125,10 +137,19 @@ def application(pid):
     return None
 
 
-def snapshot(pid):
-    """The program's whole accessible tree as it is now, or None."""
+def snapshot(pid, window=None):
+    """The program's accessible tree as it is now, or None. With `window`, only the
+    windows of that title are copied whole, the others without their contents,
+    which is much quicker."""
     app = application(pid)
     if app is None:
         return None
     _refresh(app)
-    return _copy(app)
+    if window is None:
+        return _copy(app)
+    node = _copy(app, depth=0)
+    for index in range(app.get_child_count()):
+        child = app.get_child_at_index(index)
+        if child is not None:
+            node.children.append(_copy(child, None if child.get_name() == window else 0))
+    return node

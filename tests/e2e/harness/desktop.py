@@ -13,7 +13,7 @@ import subprocess
 
 from gi.repository import Gio, GLib
 
-from . import a11y
+from . import a11y, player
 from .screen import Screen
 from .wait import wait_until
 
@@ -153,6 +153,7 @@ class Desktop:
         a11y.start()
 
     def stop(self):
+        player.disconnect()
         if self.screen is not None:
             self.screen.close()
             self.screen = None

@@ -1,7 +1,15 @@
-"""The player's hands: real pointer and keyboard input through XTest (xdotool),
-on the display named by DISPLAY."""
+"""The player's hands: real pointer and keyboard input through the X server's
+XTest extension, on the display named by DISPLAY. The pointer is driven from
+here directly, which is quick; the keyboard through xdotool, which knows how to
+type any character, umlauts included, on the keyboard layout in use."""
 
 import subprocess
+
+from Xlib import X
+from Xlib import display as xdisplay
+from Xlib.ext import xtest
+
+from .wait import wait_until
 
 # A short pause between keys, as a quick typist leaves, so that no key is lost
 # while xdotool maps a character the keyboard lacks.
@@ -13,29 +21,72 @@ def _xdotool(*args):
                    stdin=subprocess.DEVNULL, capture_output=True)
 
 
-def _pointer():
-    location = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, timeout=30,
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True).stdout
-    values = dict(line.split("=", 1) for line in location.split())
-    return int(values["X"]), int(values["Y"])
+_display = None
+
+
+def _connection():
+    global _display
+    if _display is None:
+        _display = xdisplay.Display()
+    return _display
+
+
+def disconnect():
+    global _display
+    if _display is not None:
+        _display.close()
+        _display = None
+
+
+def _fake(event, detail=0, x=0, y=0):
+    """One input event, as a device would send it; returns once the server has
+    handled it, so that what follows comes after it."""
+    display = _connection()
+    xtest.fake_input(display, event, detail, x=x, y=y)
+    display.sync()
 
 
 def move(x, y):
     """Moves the pointer and returns once the server has it there."""
-    # xdotool's --sync waits for a motion that never comes when the pointer is
-    # there already.
-    if _pointer() != (x, y):
-        _xdotool("mousemove", "--sync", x, y)
+    _fake(X.MotionNotify, x=x, y=y)
+
+
+def press(button=1):
+    _fake(X.ButtonPress, button)
+
+
+def release(button=1):
+    _fake(X.ButtonRelease, button)
 
 
 def click(x, y, button=1):
     move(x, y)
-    _xdotool("click", button)
+    press(button)
+    release(button)
 
 
-def double_click(x, y, button=1):
-    move(x, y)
-    _xdotool("click", "--repeat", 2, button)
+def drag(start, end, done, what, button=1):
+    """Presses the button at `start`, moves the pointer to `end` and lets go there,
+    once `done()` says that whatever follows the pointer follows it.
+
+    A window manager takes over a drag only after some motion with the button
+    held, and from then on follows only the motions that come after; so the
+    pointer keeps moving to and fro by a pixel near `end` until `done()` holds.
+    """
+    move(*start)
+    press(button)
+    try:
+        step = [0]
+
+        def followed():
+            step[0] ^= 1
+            move(end[0] + step[0], end[1] + step[0])
+            return done()
+
+        wait_until(followed, what)
+        move(*end)
+    finally:
+        release(button)
 
 
 def type_text(text):

@@ -38,6 +38,17 @@ def _children_of(pid):
     return children
 
 
+def descendants(pid):
+    """The processes below `pid`: its children, theirs, and so on."""
+    found = []
+    parents = [pid]
+    while parents:
+        children = [child for parent in parents for child in _children_of(parent)]
+        found += children
+        parents = children
+    return found
+
+
 class Processes:
     def __init__(self):
         self._running = []  # (name, Popen), oldest first

@@ -7,6 +7,8 @@ import signal
 import tempfile
 
 from . import a11y, player
+from .processes import descendants
+from .screen import Rect
 from .wait import TIMEOUT, wait_until
 
 
@@ -23,6 +25,8 @@ class Program:
         self.env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.env.update(self.extra_env)
         self.process = None
+        self.wrapped = False
+        self._pid = None
         self.next_runs = []
 
     def next_run(self):
@@ -35,24 +39,55 @@ class Program:
 
     # --- Starting and ending -------------------------------------------------
 
-    def start(self):
+    def start(self, wrapper=()):
+        """Starts the program; `wrapper` is a command line that starts it in turn,
+        with the program's path and arguments appended (as tiny_disk does)."""
         if self.process is not None:
             raise RuntimeError("a run starts once; take next_run() for another")
         player.park_pointer(*self.screen.size)
+        self.wrapped = bool(wrapper)
         with open(self.log_path, "wb") as log:
             self.process = self.desktop.processes.start(
-                "Ternio", [self.path], cwd=self.workdir, env=self.env, stdout=log, stderr=log)
+                "Ternio", [*wrapper, self.path], cwd=self.workdir, env=self.env, stdout=log,
+                stderr=log)
 
     @property
     def pid(self):
-        return self.process.pid
+        """The program's own process id, also when a wrapper started it."""
+        if not self.wrapped:
+            return self.process.pid
+        if self._pid is None:
+            self._pid = wait_until(self._started_program, "the wrapper to start the program",
+                                   observe=lambda: f"the wrapper's exit status {self.process.poll()}")
+        return self._pid
+
+    def wait_for_start(self, timeout=TIMEOUT):
+        """Waits until the wrapper has started the program, and returns None; or,
+        if the wrapper ends first, its exit status."""
+        if not self.wrapped:
+            return None
+        started = wait_until(lambda: ("started",) if self._started_program()
+                             else ("ended", self.process.returncode) if not self.running()
+                             else None,
+                             "the wrapper to start the program", timeout)
+        return started[1] if started[0] == "ended" else None
+
+    def _started_program(self):
+        wanted = os.path.realpath(self.path)
+        for pid in descendants(self.process.pid):
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == wanted:
+                    return pid
+            except OSError:
+                pass  # not ours to read, or gone
+        return None
 
     def running(self):
         return self.process.poll() is None
 
     def exit_code(self, timeout=TIMEOUT):
         """Waits for the program to end by itself and returns its exit code
-        (negative: the signal that killed it)."""
+        (negative: the signal that killed it; with a wrapper, what it returns)."""
         wait_until(lambda: not self.running(), "the program to end", timeout,
                    observe=self.describe_windows)
         return self.process.returncode
@@ -152,7 +187,7 @@ class Program:
         """Waits for the accessible node of the shown window with this title (and
         these AT-SPI states, as for control()) and returns it."""
         def found():
-            app = a11y.snapshot(self.pid)
+            app = a11y.snapshot(self.pid, title)
             if app is None:
                 return None
             return next((w for w in app.children if w.name == title and w.showing
@@ -160,24 +195,28 @@ class Program:
         return wait_until(found, f"the window {title!r} {_describe(states)}on the accessibility bus",
                           timeout, transient=a11y.TRANSIENT, observe=self._describe_accessible)
 
-    def control(self, role, name=None, window=None, timeout=TIMEOUT, **states):
-        """Waits for a control with this accessible role and name (any name if None),
-        inside the window with the title `window` if given, and returns it. Keyword
-        arguments ask for AT-SPI states as well:
-        control("radio button", "Spieler 1 (Gelb)", checked=True)."""
+    def control(self, role, name=None, window=None, timeout=TIMEOUT, where=None, what=None,
+                **states):
+        """Waits for a control with this accessible role (or any of a tuple of roles)
+        and name (any name if None), inside the window with the title `window` if
+        given, and returns it. Keyword arguments ask for AT-SPI states as well:
+        control("push button", "Neu", enabled=True); `where` for anything else the
+        control must show, a test on its `Node`, which `what` puts in words."""
         def found():
-            app = a11y.snapshot(self.pid)
+            app = a11y.snapshot(self.pid, window)
             if app is None:
                 return None
             roots = [w for w in app.children if window is None or w.name == window]
             for root in roots:
                 for node in root.find_all(role, name):
-                    if _has_states(node, states):
+                    if _has_states(node, states) and (where is None or where(node)):
                         return node
             return None
-        where = f"in {window!r} " if window else ""
+        kind = " or ".join(role) if isinstance(role, tuple) else role
+        inside = f"in {window!r} " if window else ""
         named = f"{name!r} " if name is not None else ""
-        return wait_until(found, f"a {role} {named}{_describe(states)}{where}on the accessibility bus",
+        return wait_until(found, f"a {kind} {named}{_describe(states)}{what + ' ' if what else ''}"
+                          f"{inside}on the accessibility bus",
                           timeout, transient=a11y.TRANSIENT, observe=self._describe_accessible)
 
     def _describe_accessible(self):
@@ -213,6 +252,26 @@ class Program:
 
     def pixel(self, x, y):
         return self.screen.pixel(x, y)
+
+    def wait_for_patterns(self, points, patterns, timeout=TIMEOUT):
+        """Reads the colours at these screen points over and over, as fast as the
+        display answers, until every pattern has been seen: `patterns` maps a name
+        to one colour for each point, all of them on the screen at one moment.
+        For what shows only for a moment, such as a blink."""
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        area = Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+        wanted = {name: tuple(map(tuple, colours)) for name, colours in patterns.items()}
+        seen = {}  # every combination seen, with how often
+
+        def all_seen():
+            image = self.screen.grab(area)
+            colours = tuple(image.pixel(x, y) for x, y in points)
+            seen[colours] = seen.get(colours, 0) + 1
+            return all(pattern in seen for pattern in wanted.values())
+
+        wait_until(all_seen, f"each of {', '.join(wanted)} at {points}", timeout, poll=0,
+                   observe=lambda: "; ".join(f"{colours} {count} times"
+                                             for colours, count in seen.items()))
 
     def wait_for_pixel(self, x, y, colour, timeout=TIMEOUT):
         wait_until(lambda: self.screen.pixel(x, y) == tuple(colour),

@@ -3,6 +3,10 @@
 SCENARIOS = []
 
 
+class Skip(Exception):
+    """Raised by a scenario that cannot run here; its message says why."""
+
+
 def scenario(function=None, *, start=True, env=None):
     """Registers a scenario: a function that takes a `Program` and checks, with
     plain asserts, what a player sees of it. The program is started in a fresh

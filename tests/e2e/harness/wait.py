@@ -11,8 +11,9 @@ class WaitTimeout(AssertionError):
     pass
 
 
-def wait_until(condition, what, timeout=TIMEOUT, transient=(), observe=None):
-    """Polls `condition` until it returns something true and returns that.
+def wait_until(condition, what, timeout=TIMEOUT, transient=(), observe=None, poll=POLL):
+    """Polls `condition` every `poll` seconds until it returns something true and
+    returns that.
 
     `what` says what was awaited; on a timeout the error names it along with the
     last value seen, or with what `observe()` then returns. Exceptions of the
@@ -30,4 +31,4 @@ def wait_until(condition, what, timeout=TIMEOUT, transient=(), observe=None):
         if time.monotonic() >= deadline:
             seen = observe() if observe is not None else repr(last)
             raise WaitTimeout(f"waited {timeout:g} s for {what}; last saw: {seen}")
-        time.sleep(POLL)
+        time.sleep(poll)

@@ -1,0 +1,122 @@
+"""The ways between the windows: back to the sign-in, into and out of the
+instructions, and the information and support windows beside the game."""
+
+from harness import player
+from harness.road import (GAME, INFO, INSTRUCTIONS, SIGN_IN, START, SUPPORT, YELLOW,
+                          YELLOW_LEFT_COLUMN, YELLOW_WINS, assert_game_window_restored, cell,
+                          choose, panels, play, result_line, sign_in,
+                          sign_in_and_play, wait_for_blink, wait_for_result)
+from harness.scenario import scenario
+from harness.wait import wait_until
+
+
+@scenario
+def start_window_leads_back_to_sign_in(game):
+    """Catches an "Ende" or a close box on the start window that ends the program, or
+    does not bring back the sign-in window with the names as they were typed."""
+    sign_in(game, "Weber", "Jana")
+    game.control("push button", "Ende", window=START).click()
+    game.wait_for_windows(SIGN_IN, GAME)
+    assert [game.control("text", name, window=SIGN_IN).text for name in ("Nachname", "Vorname")] \
+        == ["Weber", "Jana"]
+
+    game.control("push button", "Anmelden", window=SIGN_IN).click()
+    game.wait_for_windows(START, GAME, active=START)[START].close_box()
+    game.wait_for_windows(SIGN_IN, GAME)
+
+    assert game.running()
+    assert game.files() == {}
+
+
+def move_and_resize(game):
+    """Drags the game window by its title bar, then larger by its size grip."""
+    before = game.window(GAME)
+    title_bar = (before.frame.x + 150, before.frame.y + (before.client.y - before.frame.y) // 2)
+    player.drag(title_bar, (title_bar[0] + 90, title_bar[1] + 50),
+                lambda: game.window(GAME).frame.position != before.frame.position,
+                "the game window to follow the pointer")
+    grip = game.control("status bar", window=GAME).children[0].rect.center
+    player.drag(grip, (grip[0] + 60, grip[1] + 40),
+                lambda: game.window(GAME).client.size != before.client.size,
+                "the game window to grow with the pointer")
+
+
+@scenario
+def instructions_lead_into_the_game_by_their_button(game):
+    """Catches a "Zum Spiel" that does not lead into the game, a game window not put
+    back where and as large as designed (also after the player moved and resized
+    it), or a trip to the instructions that loses the game in play."""
+    sign_in(game)
+    game.control("push button", "Anleitung", window=START).click()
+    game.wait_for_windows(INSTRUCTIONS, GAME, active=INSTRUCTIONS)
+    game.control("push button", "Zum Spiel", window=INSTRUCTIONS).click()
+    game.wait_for_windows(GAME, active=GAME)
+    assert_game_window_restored(game)
+
+    play(game, 5)
+    move_and_resize(game)
+    choose(game, "Hilfe", "Spielanleitung")
+    game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)
+    game.control("push button", "Zum Spiel", window=INSTRUCTIONS).click()
+    game.wait_for_windows(GAME, active=GAME)
+    assert_game_window_restored(game)
+    assert cell(game, 5).description == "Gelb"
+
+
+@scenario
+def instructions_lead_into_the_game_by_their_close_box(game):
+    """Catches a close box on the instructions window that hides it without leading
+    into the game, or a game window not put back where and as large as designed,
+    whether the instructions came from the start window or from the status bar."""
+    sign_in(game)
+    game.control("push button", "Anleitung", window=START).click()
+    game.wait_for_windows(INSTRUCTIONS, GAME, active=INSTRUCTIONS)[INSTRUCTIONS].close_box()
+    game.wait_for_windows(GAME, active=GAME)
+    assert_game_window_restored(game)
+
+    move_and_resize(game)
+    game.control("label", "Spieler1 gewonnen:", window=GAME).click()  # a panel of the status bar
+    game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)[INSTRUCTIONS].close_box()
+    game.wait_for_windows(GAME, active=GAME)
+    assert_game_window_restored(game)
+
+
+def clock_moves_on(game):
+    shown = panels(game)[7]
+    wait_until(lambda: panels(game)[7] != shown, f"the clock to move on from {shown!r}")
+
+
+@scenario
+def information_and_support_keep_the_game_waiting(game):
+    """Catches an information or support window that leaves the game window usable
+    while it shows, or unusable afterwards; that leads elsewhere than designed; or
+    that stops the clock or the winning line's blinking meanwhile."""
+    sign_in_and_play(game)
+    play(game, *YELLOW_LEFT_COLUMN)
+    wait_for_result(game, YELLOW_WINS)
+
+    choose(game, "Hilfe", "Info")
+    info = game.wait_for_windows(GAME, INFO, active=INFO)[INFO]
+    game.accessible_window(GAME, enabled=False)
+    game.control("push button", "Neu", window=GAME, enabled=False)
+    clock_moves_on(game)
+    wait_for_blink(game, (1, 4, 7), YELLOW, covered=[info.frame])
+
+    game.control("push button", "Support", window=INFO).click()
+    support = game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)[SUPPORT]
+    game.accessible_window(GAME, enabled=False)
+    clock_moves_on(game)
+    wait_for_blink(game, (1, 4, 7), YELLOW, covered=[support.frame])
+
+    game.control("label", "support@example.org", window=SUPPORT).click()
+    game.wait_for_windows(GAME, INFO, active=INFO)
+    game.accessible_window(GAME, enabled=False)
+
+    game.control("label", "Freeware", window=INFO).click()
+    game.wait_for_windows(GAME, active=GAME)
+    game.accessible_window(GAME, enabled=True, active=True)
+
+    # The game takes the player's clicks again.
+    game.control("push button", "Neu", window=GAME, enabled=True).click()
+    wait_until(lambda: result_line(game) == "", "the new game's empty result line")
+    assert cell(game, 1, enabled=True).description == "frei"
