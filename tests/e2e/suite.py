@@ -85,6 +85,21 @@ def finish_report(program, out_dir, lines):
 
 PASSED, SKIPPED, FAILED = "passed", "skipped", "failed"
 
+# What a sanitizer build of the program writes when it finds a fault, also one
+# that does not end the program.
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+
+def sanitizer_report(program):
+    """The first line of a sanitizer's report in any run's stderr, or None."""
+    for run in program.runs():
+        if run.process is None:
+            continue
+        for line in run.stderr().splitlines():
+            if any(marker in line for marker in SANITIZER_REPORTS):
+                return f"pid {run.pid}: {line.strip()}"
+    return None
+
 
 def run_scenario(function, desktop, program_path, folder, out_root):
     program = Program(desktop, program_path, folder, function.env)
@@ -106,6 +121,8 @@ def run_scenario(function, desktop, program_path, folder, out_root):
             lines.append(f"the report itself failed: {error!r}")
     finally:
         program.stop()
+    if failure is None and skipped is None and (report := sanitizer_report(program)):
+        failure = f"the program's stderr holds a sanitizer's report: {report}\n"
     seconds = time.monotonic() - began
     if skipped is not None:
         print(f"  SKIP  {function.__name__} ({seconds:.1f} s): {skipped}")
