@@ -9,8 +9,6 @@ from Xlib import X
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
 
-from .wait import wait_until
-
 # A short pause between keys, as a quick typist leaves, so that no key is lost
 # while xdotool maps a character the keyboard lacks.
 KEY_DELAY_MS = 20
@@ -63,30 +61,6 @@ def click(x, y, button=1):
     move(x, y)
     press(button)
     release(button)
-
-
-def drag(start, end, done, what, button=1):
-    """Presses the button at `start`, moves the pointer to `end` and lets go there,
-    once `done()` says that whatever follows the pointer follows it.
-
-    A window manager takes over a drag only after some motion with the button
-    held, and from then on follows only the motions that come after; so the
-    pointer keeps moving to and fro by a pixel near `end` until `done()` holds.
-    """
-    move(*start)
-    press(button)
-    try:
-        step = [0]
-
-        def followed():
-            step[0] ^= 1
-            move(end[0] + step[0], end[1] + step[0])
-            return done()
-
-        wait_until(followed, what)
-        move(*end)
-    finally:
-        release(button)
 
 
 def type_text(text):

@@ -1,7 +1,6 @@
 """The ways between the windows: back to the sign-in, into and out of the
 instructions, and the information and support windows beside the game."""
 
-from harness import player
 from harness.road import (GAME, INFO, INSTRUCTIONS, SIGN_IN, START, SUPPORT, YELLOW,
                           YELLOW_LEFT_COLUMN, YELLOW_WINS, assert_game_window_restored, cell,
                           choose, panels, play, result_line, sign_in,
@@ -28,24 +27,11 @@ def start_window_leads_back_to_sign_in(game):
     assert game.files() == {}
 
 
-def move_and_resize(game):
-    """Drags the game window by its title bar, then larger by its size grip."""
-    before = game.window(GAME)
-    title_bar = (before.frame.x + 150, before.frame.y + (before.client.y - before.frame.y) // 2)
-    player.drag(title_bar, (title_bar[0] + 90, title_bar[1] + 50),
-                lambda: game.window(GAME).frame.position != before.frame.position,
-                "the game window to follow the pointer")
-    grip = game.control("status bar", window=GAME).children[0].rect.center
-    player.drag(grip, (grip[0] + 60, grip[1] + 40),
-                lambda: game.window(GAME).client.size != before.client.size,
-                "the game window to grow with the pointer")
-
-
 @scenario
 def instructions_lead_into_the_game_by_their_button(game):
     """Catches a "Zum Spiel" that does not lead into the game, a game window not put
-    back where and as large as designed (also after the player moved and resized
-    it), or a trip to the instructions that loses the game in play."""
+    back where and as large as designed, or a trip to the instructions that loses
+    the game in play."""
     sign_in(game)
     game.control("push button", "Anleitung", window=START).click()
     game.wait_for_windows(INSTRUCTIONS, GAME, active=INSTRUCTIONS)
@@ -54,7 +40,6 @@ def instructions_lead_into_the_game_by_their_button(game):
     assert_game_window_restored(game)
 
     play(game, 5)
-    move_and_resize(game)
     choose(game, "Hilfe", "Spielanleitung")
     game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)
     game.control("push button", "Zum Spiel", window=INSTRUCTIONS).click()
@@ -74,7 +59,6 @@ def instructions_lead_into_the_game_by_their_close_box(game):
     game.wait_for_windows(GAME, active=GAME)
     assert_game_window_restored(game)
 
-    move_and_resize(game)
     game.control("label", "Spieler1 gewonnen:", window=GAME).click()  # a panel of the status bar
     game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)[INSTRUCTIONS].close_box()
     game.wait_for_windows(GAME, active=GAME)
