@@ -7,8 +7,13 @@
 //                          its whole life (150 ms, and 1 ms, which the game's
 //                          timer class raises to 16 ms), so that idle figures
 //                          compare like with like
+//   bare_window --text     one window that shows a line of text, sized to it
+//                          before the window is shown: what any window with
+//                          text pays for the font stack (fontconfig's set-up,
+//                          Qt's font database, a loaded face) before it appears
 
 #include <QApplication>
+#include <QLabel>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -50,11 +55,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     bool withTimers = false;
+    bool withText = false;
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg == QLatin1String("--timers")) {
             withTimers = true;
+        } else if (arg == QLatin1String("--text")) {
+            withText = true;
         } else {
-            std::fprintf(stderr, "usage: bare_window [--timers]\n");
+            std::fprintf(stderr, "usage: bare_window [--timers | --text]\n");
             return 2;
         }
     }
@@ -64,6 +72,11 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(446, 178);
+    if (withText) {
+        auto* text = new QLabel(QStringLiteral("Bitte benutzen sie immer den gleichen Namen."), &window);
+        text->move(32, 136);
+        text->adjustSize();
+    }
 
     // Something for the timers to do that the compiler cannot drop, and no more.
     unsigned long long ticks = 0;

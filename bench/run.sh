@@ -138,9 +138,11 @@ note "start-up: $WARMUP warm-up and $RUNS timed runs per program"
 for _ in $(seq "$WARMUP"); do
     probe --main "$MAIN_SIZE" -- "$GAME"
     probe --main "$MAIN_SIZE" -- "$BARE"
+    probe --main "$MAIN_SIZE" -- "$BARE" --text
 done
 game_ms=() game_main_ms=() game_cpu_ms=()
 bare_ms=() bare_main_ms=() bare_cpu_ms=()
+text_ms=()
 for i in $(seq "$RUNS"); do
     probe --main "$MAIN_SIZE" -- "$GAME"
     game_ms+=("$(field startup_ms "$line")")
@@ -152,6 +154,8 @@ for i in $(seq "$RUNS"); do
     bare_main_ms+=("$(field main_ms "$line")")
     bare_cpu_ms+=("$(field startup_cpu_ms "$line")")
     bare_window="$(field size "$line") $(field title "$line")"
+    probe --main "$MAIN_SIZE" -- "$BARE" --text
+    text_ms+=("$(field startup_ms "$line")")
     ((i % 5)) || note "  $i/$RUNS"
 done
 
@@ -181,7 +185,7 @@ compare() {
     read -r -a g < <(printf '%s\n' "${game_samples[@]}" | stats)
     read -r -a b < <(printf '%s\n' "${bare_samples[@]}" | stats)
     printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' Ternio "${g[@]}" "${3:-}"
-    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' bare_window "${b[@]}" "${4:-}"
+    printf '  %-22s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f   %s\n' "${5:-bare_window}" "${b[@]}" "${4:-}"
     ratio=$(awk -v g="${g[0]}" -v b="${b[0]}" 'BEGIN { printf "%.2f", g / b }')
 }
 
@@ -200,6 +204,11 @@ report() {
     printf '  %-22s %8s %17s %17s   %s\n' program median "IQR (p25-p75)" "min-max" "first window"
     compare game_ms bare_ms "$game_window" "$bare_window"
     printf '  %-22s %8s   target <= %s   %s\n' "ratio Ternio/bare" "$ratio" "$MAX_STARTUP_RATIO" "$(verdict "$ratio" "$MAX_STARTUP_RATIO")"
+    echo
+    echo "For comparison: the same with a bare window that shows a line of text, and so pays"
+    echo "for the font stack before it appears, as every window with text does"
+    compare game_ms text_ms "" "" "bare_window --text"
+    printf '  %-22s %8s\n' "ratio Ternio/text" "$ratio"
     echo
     echo "For comparison: process start to the first mapped $MAIN_SIZE window (the main window), ms"
     compare game_main_ms bare_main_ms
@@ -243,6 +252,7 @@ report() {
     echo "Samples"
     echo "  first window ms, Ternio:      ${game_ms[*]}"
     echo "  first window ms, bare_window: ${bare_ms[*]}"
+    echo "  first window ms, bare_window --text: ${text_ms[*]}"
     echo "  main window ms, Ternio:       ${game_main_ms[*]}"
     echo "  main window ms, bare_window:  ${bare_main_ms[*]}"
     echo "  CPU ms to first window, Ternio:      ${game_cpu_ms[*]}"

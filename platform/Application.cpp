@@ -67,6 +67,12 @@ void TApplication::Initialize(int& argc, char** argv)
     // window class, Wayland by the entry's file name.
     QApplication::setApplicationName(QStringLiteral("Ternio"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.ternio"));
+    // On X11, Qt hands the server shared-memory images and waits for an event
+    // saying each was drawn: two more wake-ups for every repaint, which a blinking
+    // line repaints twice every 150 ms. The windows are small enough to send
+    // their pixels through the connection instead. A user's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     qtApplication_ = new QtApplication(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
