@@ -74,45 +74,15 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
     Button1->OnClick = Handler(this, &TForm4::Button1Click);
 }
 
-void TForm4::FormClick(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Panel1Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Label2Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Label3Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Label4Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Label5Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Label6Click(TObject*)
-{
-    ReturnToGame();
-}
-
-void TForm4::Image1Click(TObject*)
-{
-    ReturnToGame();
-}
+// Every click on the window but "Support" does the same.
+void TForm4::FormClick(TObject*) { ReturnToGame(); }
+void TForm4::Panel1Click(TObject*) { ReturnToGame(); }
+void TForm4::Label2Click(TObject*) { ReturnToGame(); }
+void TForm4::Label3Click(TObject*) { ReturnToGame(); }
+void TForm4::Label4Click(TObject*) { ReturnToGame(); }
+void TForm4::Label5Click(TObject*) { ReturnToGame(); }
+void TForm4::Label6Click(TObject*) { ReturnToGame(); }
+void TForm4::Image1Click(TObject*) { ReturnToGame(); }
 
 // The game window stays disabled behind the support window.
 void TForm4::Button1Click(TObject*)

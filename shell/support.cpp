@@ -49,30 +49,12 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
     Label3->OnClick = Handler(this, &TForm5::Label3Click);
 }
 
-void TForm5::FormClick(TObject*)
-{
-    BackToInformation();
-}
-
-void TForm5::Panel1Click(TObject*)
-{
-    BackToInformation();
-}
-
-void TForm5::Label1Click(TObject*)
-{
-    BackToInformation();
-}
-
-void TForm5::Label2Click(TObject*)
-{
-    BackToInformation();
-}
-
-void TForm5::Label3Click(TObject*)
-{
-    BackToInformation();
-}
+// Every click on the window does the same.
+void TForm5::FormClick(TObject*) { BackToInformation(); }
+void TForm5::Panel1Click(TObject*) { BackToInformation(); }
+void TForm5::Label1Click(TObject*) { BackToInformation(); }
+void TForm5::Label2Click(TObject*) { BackToInformation(); }
+void TForm5::Label3Click(TObject*) { BackToInformation(); }
 
 void TForm5::FormClose(TObject* Sender, TCloseAction&)
 {
