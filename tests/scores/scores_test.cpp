@@ -9,6 +9,8 @@
 #include "shell/Abfrage.h"
 #include "shell/WindowFlow.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowSet.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,19 +35,6 @@ std::optional<QByteArray> ReadFile(const QString& name)
         return std::nullopt;
     return file.readAll();
 }
-
-// A working directory of the test's own, left again afterwards.
-class InWorkingDirectory {
-public:
-    InWorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InWorkingDirectory() { QDir::setCurrent(previous_); }
-    QString Path() const { return directory_.path(); }
-    QStringList Files() const { return QDir(directory_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
-};
 
 // --- The score file -----------------------------------------------------------
 
@@ -146,12 +135,6 @@ protected:
         Form1->StatusBar1->Panels[1]->Text = p1;
         Form1->StatusBar1->Panels[3]->Text = p2;
         Form1->StatusBar1->Panels[5]->Text = draws;
-    }
-    // The newest evaluation window the game window owns, if any.
-    static TForm6* Evaluation()
-    {
-        const std::vector<TForm*> owned = Form1->OwnedForms();
-        return owned.empty() ? nullptr : dynamic_cast<TForm6*>(owned.back());
     }
 
     InWorkingDirectory directory;
@@ -351,7 +334,7 @@ TEST_F(ScoresTest, LeavingByMenuShortcutOrCloseBoxShowsTheEvaluationInTheGamesPl
 
         EXPECT_EQ(Form1->Memo1->Lines.Text(), "2\r\n1\r\n0\r\n") << name;
         EXPECT_EQ(ReadFile("Muster"), "2\r\n1\r\n0\r\n") << name;
-        TForm6* evaluation = Evaluation();
+        TForm6* evaluation = NewestEvaluationWindow();
         ASSERT_NE(evaluation, nullptr) << name;
         EXPECT_TRUE(evaluation->isVisible()) << name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(evaluation)) << name;
@@ -379,14 +362,14 @@ TEST_F(ScoresTest, WhenTheFileCannotBeWrittenThePlayersMayStayOrLeaveWithoutSavi
         EXPECT_EQ(questionFlags, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2);
         EXPECT_TRUE(ReportedErrors().isEmpty()) << "one box, not two";
         EXPECT_TRUE(Form1->Visible);
-        EXPECT_EQ(Evaluation(), nullptr);
+        EXPECT_EQ(NewestEvaluationWindow(), nullptr);
         questions.clear();
     }
 
     answer = IDYES;
     Form1->Beenden1->trigger();
-    ASSERT_NE(Evaluation(), nullptr);
-    EXPECT_TRUE(Evaluation()->isVisible());
+    ASSERT_NE(NewestEvaluationWindow(), nullptr);
+    EXPECT_TRUE(NewestEvaluationWindow()->isVisible());
     EXPECT_FALSE(Form1->Visible);
     EXPECT_EQ(directory.Files(), QStringList{"Verzeichnis"});
     EXPECT_TRUE(QFileInfo("Verzeichnis").isDir());
@@ -477,7 +460,7 @@ TEST_F(ScoresTest, EndeAndTheCloseBoxOfTheEvaluationHaltWithoutWritingAgain)
         SignIn("Muster");
         Form1->Beenden1->trigger();
         ASSERT_TRUE(QFile::remove("Muster"));
-        TForm6* evaluation = Evaluation();
+        TForm6* evaluation = NewestEvaluationWindow();
         ASSERT_NE(evaluation, nullptr);
         if (byCloseBox)
             evaluation->close();

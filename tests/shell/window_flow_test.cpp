@@ -13,6 +13,8 @@
 #include "shell/WindowFlow.h"
 #include "shell/support.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowSet.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,137 +30,13 @@
 
 namespace {
 
-const QRect kFullBounds(200, 108, 544, 375);
 const QString kSurname = QStringLiteral("Muster");
-
-QRect BoundsOf(TForm* form)
-{
-    return QRect(form->Left, form->Top, form->Width, form->Height);
-}
-
-// "full" and "shrunk" are the game window's two size states; anything else is
-// written out.
-QString SizeOf(TForm* form)
-{
-    if (BoundsOf(form) == kFullBounds)
-        return QStringLiteral("full");
-    if (form->Width == 3 && form->Height == 3)
-        return QStringLiteral("shrunk");
-    const QRect bounds = BoundsOf(form);
-    return QStringLiteral("%1x%2 at %3,%4").arg(bounds.width()).arg(bounds.height()).arg(bounds.x()).arg(bounds.y());
-}
 
 // The game window's condition, in the words of the screen states.
 QString GameWindow()
 {
     return SizeOf(Form1) + (Form1->isVisible() ? ", shown" : ", hidden") + (Form1->Enabled ? ", enabled" : ", disabled");
 }
-
-// The windows showing, evaluation windows included, by name and sorted; an
-// evaluation window shown twice is named twice.
-QStringList VisibleWindows()
-{
-    QStringList visible;
-    for (TForm* form : Application->Forms()) {
-        if (form->isVisible())
-            visible << form->objectName();
-        for (TForm* owned : form->OwnedForms())
-            if (owned->isVisible())
-                visible << owned->objectName();
-    }
-    visible.sort();
-    return visible;
-}
-
-std::vector<TForm*> AllForms()
-{
-    std::vector<TForm*> forms;
-    for (TForm* form : Application->Forms()) {
-        forms.push_back(form);
-        for (TForm* owned : form->OwnedForms())
-            forms.push_back(owned);
-    }
-    return forms;
-}
-
-// Writes down, in the order they happen, the window changes a player can see in
-// any window, one created meanwhile included: shown, hidden, enabled, disabled,
-// the game window turning full or shrunk, and the score file appearing, which
-// it does between two of them or not at all.
-class WindowChanges : public QObject {
-public:
-    WindowChanges()
-    {
-        if (Form1)
-            gameWindowSize_ = SizeOf(Form1);
-        for (TForm* form : AllForms())
-            before_.insert(form);
-        scoreFileThere_ = QFileInfo::exists(kSurname);
-        qApp->installEventFilter(this);
-    }
-    ~WindowChanges() override { qApp->removeEventFilter(this); }
-
-    QStringList steps;
-    // Evaluation windows that came into being while recording.
-    std::size_t EvaluationWindowsCreated() const { return evaluationWindows_.size(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        auto* form = dynamic_cast<TForm*>(static_cast<QWidget*>(watched));
-        if (!form)
-            return false;
-        if (!scoreFileThere_ && QFileInfo::exists(kSurname)) {
-            scoreFileThere_ = true;
-            steps << QStringLiteral("score file written");
-        }
-        const QString name = form->objectName();
-        if (name == u"Form6" && !before_.count(form))
-            evaluationWindows_.insert(form);
-        if (form == Form1) {
-            // A hidden window hears of its new bounds only when it is shown again.
-            const QString size = SizeOf(Form1);
-            if (size != gameWindowSize_ && (size == u"full" || size == u"shrunk"))
-                steps << "Form1 " + size;
-            gameWindowSize_ = size;
-        }
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (!event->spontaneous())
-                steps << name + (event->type() == QEvent::Show ? " shown" : " hidden");
-            break;
-        case QEvent::EnabledChange: steps << name + (form->isEnabled() ? " enabled" : " disabled"); break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    QString gameWindowSize_;
-    bool scoreFileThere_ = false;
-    std::set<QObject*> before_;
-    std::set<QObject*> evaluationWindows_;
-};
-
-// A working directory of the test's own, left again afterwards.
-class InWorkingDirectory {
-public:
-    InWorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InWorkingDirectory() { QDir::setCurrent(previous_); }
-    QStringList Files() const { return QDir(directory_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
-    void Empty() const
-    {
-        for (const QString& file : Files())
-            QFile::remove(file);
-    }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
-};
 
 // --- What a player does ------------------------------------------------------------
 
@@ -187,12 +65,6 @@ void Info()
 void Beenden()
 {
     Form1->Beenden1->trigger();
-}
-
-TForm6* NewestEvaluationWindow()
-{
-    const std::vector<TForm*> owned = Form1->OwnedForms();
-    return owned.empty() ? nullptr : dynamic_cast<TForm6*>(owned.back());
 }
 
 // The window set right after start-up, with the message loop's first step done
@@ -277,7 +149,7 @@ struct Step {
 TEST_F(WindowFlowTest, StartUpShrinksTheGameWindowThenShowsItThenTheSignInWindow)
 {
     ResetTestApplication();
-    WindowChanges recorder;
+    WindowChanges recorder(kSurname);
     CreateWindowSet();
     Application->ShowMainForm();
     EXPECT_EQ(recorder.steps, (QStringList{"Form1 shrunk", "Form1 shown", "Form7 shown"}));
@@ -331,7 +203,7 @@ TEST_F(WindowFlowTest, EachCommandChangesTheWindowsInItsOrder)
         SCOPED_TRACE(c.way);
         StartAfresh();
         c.open();
-        WindowChanges recorder;
+        WindowChanges recorder(kSurname);
         c.act();
         EXPECT_EQ(recorder.steps, c.steps);
         EXPECT_EQ(LastHaltExitCode(), -1);
@@ -352,7 +224,7 @@ TEST_F(WindowFlowTest, LeavingBeforeAnyoneSignedInChangesNoWindowUntilThePlayers
         SCOPED_TRACE(reply == IDYES ? "Ja" : "Nein");
         StartAfresh();
         answer = reply;
-        WindowChanges recorder;
+        WindowChanges recorder(kSurname);
         Form1->close();
         EXPECT_EQ(questions.size(), 1);
         EXPECT_EQ(recorder.steps, steps);
@@ -619,7 +491,7 @@ TEST_F(WindowFlowTest, TheWholeProgramAskedToEndHaltsAtOnceInEveryState)
                         original(sender, action);
                 };
             }
-            WindowChanges recorder;
+            WindowChanges recorder(kSurname);
 
             request.ask();
 

@@ -10,6 +10,7 @@
 #include "shell/WindowFlow.h"
 #include "shell/support.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowSet.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -21,68 +22,6 @@
 #include <functional>
 
 namespace {
-
-const QRect kFullBounds(200, 108, 544, 375);
-
-QRect BoundsOf(TForm* form)
-{
-    return QRect(form->Left, form->Top, form->Width, form->Height);
-}
-
-// Writes down, in the order they happen, the window changes a player can see:
-// a window shown or hidden, enabled or disabled, and the game window arriving at
-// its full size at the common corner.
-class WindowSteps : public QObject {
-public:
-    WindowSteps()
-    {
-        for (TForm* form : Application->Forms())
-            form->installEventFilter(this);
-        gameWindowFull_ = BoundsOf(Form1) == kFullBounds;
-    }
-
-    QStringList steps;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* form = static_cast<TForm*>(watched);
-        const QString name = form->objectName();
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (!event->spontaneous())
-                steps << name + (event->type() == QEvent::Show ? " shown" : " hidden");
-            break;
-        case QEvent::EnabledChange:
-            steps << name + (form->isEnabled() ? " enabled" : " disabled");
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (form == Form1) {
-                const bool full = BoundsOf(Form1) == kFullBounds;
-                if (full && !gameWindowFull_)
-                    steps << QStringLiteral("Form1 full");
-                gameWindowFull_ = full;
-            }
-            break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    bool gameWindowFull_ = false;
-};
-
-QStringList VisibleWindows()
-{
-    QStringList visible;
-    for (TForm* form : Application->Forms())
-        if (form->isVisible())
-            visible << form->objectName();
-    return visible;
-}
 
 std::string NameOf(const QObject* object)
 {
@@ -179,10 +118,10 @@ TEST_F(WindowsTest, EachButtonAndCloseBoxChangesTheWindowsInItsOrder)
         {"start window, Spielen", OpenStartWindow, [] { QTest::mouseClick(Form3->Button1, Qt::LeftButton); },
          {"Form1 full", "Form3 hidden"}, {"Form1"}},
         {"start window, Anleitung", OpenStartWindow, [] { QTest::mouseClick(Form3->Button3, Qt::LeftButton); },
-         {"Form2 shown", "Form3 hidden"}, {"Form2", "Form1"}},
+         {"Form2 shown", "Form3 hidden"}, {"Form1", "Form2"}},
         {"start window, Ende", OpenStartWindow, [] { QTest::mouseClick(Form3->Button2, Qt::LeftButton); },
-         backToSignIn, {"Form7", "Form1"}},
-        {"start window, close box", OpenStartWindow, [] { Form3->close(); }, backToSignIn, {"Form7", "Form1"}},
+         backToSignIn, {"Form1", "Form7"}},
+        {"start window, close box", OpenStartWindow, [] { Form3->close(); }, backToSignIn, {"Form1", "Form7"}},
         {"instructions from the start window, Zum Spiel", OpenInstructionsFromStart,
          [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }, intoGameFromStart, {"Form1"}},
         {"instructions from the start window, close box", OpenInstructionsFromStart, [] { Form2->close(); },
@@ -192,17 +131,17 @@ TEST_F(WindowsTest, EachButtonAndCloseBoxChangesTheWindowsInItsOrder)
         {"instructions from the game, close box", OpenInstructionsFromGame, [] { Form2->close(); },
          intoGameFromGame, {"Form1"}},
         {"information window, Support", OpenInformation, [] { QTest::mouseClick(Form4->Button1, Qt::LeftButton); },
-         {"Form4 hidden", "Form5 shown"}, {"Form5", "Form1"}},
+         {"Form4 hidden", "Form5 shown"}, {"Form1", "Form5"}},
         {"information window, close box", OpenInformation, [] { Form4->close(); },
          {"Form4 hidden", "Form1 enabled"}, {"Form1"}, true},
         {"support window, close box", OpenSupport, [] { Form5->close(); }, {"Form5 hidden", "Form4 shown"},
-         {"Form4", "Form1"}},
+         {"Form1", "Form4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         StartAfresh();
         c.open();
-        WindowSteps recorder;
+        WindowChanges recorder;
         c.act();
         EXPECT_EQ(recorder.steps, c.steps);
         EXPECT_EQ(VisibleWindows(), c.visibleAfter);
@@ -280,7 +219,7 @@ TEST_F(WindowsTest, EveryClickOnTheInformationWindowButSupportGivesTheGameWindow
         StartAfresh();
         OpenInformation();
         ASSERT_EQ(NameOf(Form4->childAt(point)), name) << "what lies at the clicked point";
-        WindowSteps recorder;
+        WindowChanges recorder;
 
         ClickAt(Form4, point);
 
@@ -295,7 +234,7 @@ TEST_F(WindowsTest, EveryClickOnTheInformationWindowButSupportGivesTheGameWindow
     const QPoint support = CentreOf(Form4, Form4->Button1);
     ASSERT_EQ(Form4->childAt(support), Form4->Button1) << "Support lies in front of the panel";
     ClickAt(Form4, support);
-    EXPECT_EQ(VisibleWindows(), (QStringList{"Form5", "Form1"}));
+    EXPECT_EQ(VisibleWindows(), (QStringList{"Form1", "Form5"}));
     EXPECT_FALSE(Form1->Enabled);
 }
 
@@ -315,12 +254,12 @@ TEST_F(WindowsTest, EveryClickOnTheSupportWindowGoesBackToTheInformationWindow)
         StartAfresh();
         OpenSupport();
         ASSERT_EQ(NameOf(Form5->childAt(point)), name) << "what lies at the clicked point";
-        WindowSteps recorder;
+        WindowChanges recorder;
 
         ClickAt(Form5, point);
 
         EXPECT_EQ(recorder.steps, (QStringList{"Form5 hidden", "Form4 shown"}));
-        EXPECT_EQ(VisibleWindows(), (QStringList{"Form4", "Form1"}));
+        EXPECT_EQ(VisibleWindows(), (QStringList{"Form1", "Form4"}));
         EXPECT_FALSE(Form1->Enabled);
         EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
     }
