@@ -5,10 +5,9 @@
 
 #include <QWidget>
 #include <memory>
-
-class QLabel;
 #include <vector>
 
+class QLabel;
 class TStatusBar;
 
 // One panel of a status bar: a width in pixels, an alignment and a text. The last
