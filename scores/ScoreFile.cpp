@@ -6,7 +6,7 @@
 
 StoredScore ReadScoreFile(const QString& fileName)
 {
-    // The same limit as the memo that used to hold the file.
+    // A score file is held to the capacity of the memo it was made for.
     TStrings lines(TMemo::kCapacity);
     lines.LoadFromFile(fileName);
     StoredScore score;
