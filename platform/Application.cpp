@@ -162,14 +162,20 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int fl
     const QMessageBox::Icon icon = flags & MB_ICONSTOP       ? QMessageBox::Critical
                                    : flags & MB_ICONQUESTION ? QMessageBox::Question
                                                              : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // The box belongs to the window it stands over, and a halt from inside its
+    // loop (a signal, the end of the session) destroys that window with its
+    // children: so the box lives on the heap like every other child, never on
+    // this frame, which the halt never returns to.
+    const QPointer<QMessageBox> box = new QMessageBox(
+        icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
     if (yesNo) {
-        box.setDefaultButton(flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setDefaultButton(flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
     }
-    switch (box.exec()) {
+    const int answer = box->exec();
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     default: return IDOK;
