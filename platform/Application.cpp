@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/CommandLine.h"
 #include "platform/Graphics.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 #include <QSocketNotifier>
 #include <QToolTip>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -49,6 +53,41 @@ public:
     }
 };
 
+// Qt ends a program it cannot connect to a window system with a fatal error and
+// a core dump, after warnings that name its plugins. Until the connection stands,
+// Qt's messages are held back: a player without a display reads one line that
+// says what is missing, everyone else Qt's messages as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayText().toLocal8Bit().constData(), stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.category, text});
+}
+
+QApplication* StartQt(int& argc, char** argv)
+{
+    const QtMessageHandler qtHandler = qInstallMessageHandler(HoldMessage);
+    auto* application = new QtApplication(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& message : std::exchange(heldMessages, {}))
+        qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    return application;
+}
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
@@ -63,6 +102,19 @@ extern "C" void OnTerminationSignal(int)
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    if (commandLine.exitCode) {
+        Print(commandLine.output, stdout);
+        Print(commandLine.error, stderr);
+        std::exit(*commandLine.exitCode);
+    }
+    const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (const auto platform = PlatformToChoose(userChose, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", *platform);
+
     // The desktop ties the windows to the menu entry by these names: X11 by the
     // window class, Wayland by the entry's file name.
     QApplication::setApplicationName(QStringLiteral("Ternio"));
@@ -73,7 +125,7 @@ void TApplication::Initialize(int& argc, char** argv)
     // their pixels through the connection instead. A user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    qtApplication_ = new QtApplication(argc, argv);
+    qtApplication_ = StartQt(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
 

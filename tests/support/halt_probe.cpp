@@ -40,7 +40,9 @@ MainWindow* mainWindow = nullptr;
 
 int main(int argc, char* argv[])
 {
+    // The probe's own argument is no option of the program's.
     const bool fromABox = argc > 1 && std::strcmp(argv[1], "box") == 0;
+    argc = 1;
     Application->Initialize(argc, argv);
     Application->CreateForm(mainWindow);
     new Window(mainWindow, "owned");
