@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
 #include <cstdio>
@@ -135,6 +136,11 @@ void TApplication::Initialize(int& argc, char** argv)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
+    // The designed colours (white, yellow and green cells, a black heading, a red
+    // "Freeware") were chosen against the light window background of their day;
+    // on a dark desktop scheme black text would stand on black. The windows keep
+    // the light palette they were drawn for, whatever the desktop's scheme.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(ToQFont(TFont{}));
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
