@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/CommandLine.h"
 #include "platform/Graphics.h"
 
 #include <QApplication>
@@ -8,9 +9,13 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -49,6 +54,41 @@ public:
     }
 };
 
+// Qt ends a program it cannot connect to a window system with a fatal error and
+// a core dump, after warnings that name its plugins. Until the connection stands,
+// Qt's messages are held back: a player without a display reads one line that
+// says what is missing, everyone else Qt's messages as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayText().toLocal8Bit().constData(), stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.category, text});
+}
+
+QApplication* StartQt(int& argc, char** argv)
+{
+    const QtMessageHandler qtHandler = qInstallMessageHandler(HoldMessage);
+    auto* application = new QtApplication(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& message : std::exchange(heldMessages, {}))
+        qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    return application;
+}
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
@@ -63,6 +103,19 @@ extern "C" void OnTerminationSignal(int)
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    if (commandLine.exitCode) {
+        Print(commandLine.output, stdout);
+        Print(commandLine.error, stderr);
+        std::exit(*commandLine.exitCode);
+    }
+    const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (const auto platform = PlatformToChoose(userChose, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", *platform);
+
     // The desktop ties the windows to the menu entry by these names: X11 by the
     // window class, Wayland by the entry's file name.
     QApplication::setApplicationName(QStringLiteral("Ternio"));
@@ -73,7 +126,7 @@ void TApplication::Initialize(int& argc, char** argv)
     // their pixels through the connection instead. A user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    qtApplication_ = new QtApplication(argc, argv);
+    qtApplication_ = StartQt(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -83,6 +136,11 @@ void TApplication::Initialize(int& argc, char** argv)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
+    // The designed colours (white, yellow and green cells, a black heading, a red
+    // "Freeware") were chosen against the light window background of their day;
+    // on a dark desktop scheme black text would stand on black. The windows keep
+    // the light palette they were drawn for, whatever the desktop's scheme.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(ToQFont(TFont{}));
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
@@ -162,14 +220,20 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int fl
     const QMessageBox::Icon icon = flags & MB_ICONSTOP       ? QMessageBox::Critical
                                    : flags & MB_ICONQUESTION ? QMessageBox::Question
                                                              : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // The box belongs to the window it stands over, and a halt from inside its
+    // loop (a signal, the end of the session) destroys that window with its
+    // children: so the box lives on the heap like every other child, never on
+    // this frame, which the halt never returns to.
+    const QPointer<QMessageBox> box = new QMessageBox(
+        icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
     if (yesNo) {
-        box.setDefaultButton(flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setDefaultButton(flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
     }
-    switch (box.exec()) {
+    const int answer = box->exec();
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     default: return IDOK;

@@ -306,18 +306,35 @@ TEST_F(FormsTest, AnAbortEndsTheHandlerSilently)
 
 namespace {
 
+struct HaltCase {
+    const char* name;
+    QStringList arguments;
+    QStringList output;
+};
+
+std::ostream& operator<<(std::ostream& out, const HaltCase& row) { return out << row.name; }
+
+class RealHalt : public testing::TestWithParam<HaltCase> {};
+
 // Catches a real halt that returns, runs close handlers, skips the windows' or
-// the units' clean-up, or ends with another exit code.
-TEST(HaltTest, ARealHaltDestroysTheWindowsRunsFinalizationsAndExitsWithZero)
+// the units' clean-up, or ends with another exit code; and one that crashes
+// when it comes while a message box runs its own loop on one of the windows.
+TEST_P(RealHalt, DestroysTheWindowsRunsFinalizationsAndExitsWithZero)
 {
     QProcess probe;
-    probe.start(QStringLiteral(HALT_PROBE), {});
+    probe.start(QStringLiteral(HALT_PROBE), GetParam().arguments);
     ASSERT_TRUE(probe.waitForFinished(30000));
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << probe.readAllStandardError().toStdString();
     EXPECT_EQ(probe.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"halting", "destroyed main", "destroyed owned", "finalized"}));
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), GetParam().output);
 }
+
+INSTANTIATE_TEST_SUITE_P(HaltTest, RealHalt,
+                         testing::Values(HaltCase{"FromAHandler", {},
+                                                  {"halting", "destroyed main", "destroyed owned", "finalized"}},
+                                         HaltCase{"FromInsideAMessageBox", {"box"},
+                                                  {"asking", "halting", "destroyed main", "destroyed owned", "finalized"}}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
 #include "scores/Auswert.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
@@ -202,5 +203,110 @@ TEST(ProgramTest, TheProgramEndsThroughHaltOnTerminationSignals)
         EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
     }
 }
+
+// The environment of a run of the program from a shell: no window system of the
+// test's, unless a case names one.
+QProcessEnvironment ShellEnvironment(const QStringList& settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+struct CommandCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+    int exitCode;
+    QString output;  // the start of stdout
+    QString error;   // a part of stderr
+};
+
+std::ostream& operator<<(std::ostream& out, const CommandCase& row) { return out << row.name; }
+
+class RunningFromAShell : public testing::TestWithParam<CommandCase> {};
+
+// Catches help or version that needs a display or ends with a failure code, a
+// mistyped option that starts the game or is refused without being named, and
+// a missing display that ends in Qt's abort and core dump instead of one line.
+TEST_P(RunningFromAShell, EndsWithItsTextAndExitCode)
+{
+    const CommandCase& c = GetParam();
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    program.setWorkingDirectory(workingDirectory.path());
+    program.setProcessEnvironment(ShellEnvironment(c.environment));
+    program.start(QStringLiteral(TERNIO_PROGRAM), c.arguments);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
+    EXPECT_EQ(program.exitCode(), c.exitCode) << error.toStdString();
+    EXPECT_EQ(output.left(c.output.size()), c.output);
+    EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, RunningFromAShell,
+    testing::Values(CommandCase{"HelpWithoutADisplay", {"--help"}, {}, 0, "Aufruf: ternio [OPTION]...\n", ""},
+                    CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio 1.0.1\n", ""},
+                    CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "", "unbekannte Option »--bogus«"},
+                    CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
+                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()},
+                    CommandCase{"AWaylandThatIsNotThere", {}, {"WAYLAND_DISPLAY=nowhere-0"}, 1, "",
+                                NoDisplayText()}),
+    testing::PrintToStringParamName());
+
+// Catches a missing display reported in more than the one line.
+TEST(ProgramTest, AMissingDisplayIsOneLine)
+{
+    QProcess program;
+    program.setProcessEnvironment(ShellEnvironment({"DISPLAY=:64999"}));
+    program.start(QStringLiteral(TERNIO_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), NoDisplayText());
+}
+
+struct QtOptionCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+};
+
+std::ostream& operator<<(std::ostream& out, const QtOptionCase& row) { return out << row.name; }
+
+class QtsOwnOptions : public testing::TestWithParam<QtOptionCase> {};
+
+// Catches Qt's own options refused as unknown, and the user's choice of window
+// system overruled by the program's own (here the X server it would choose is
+// not there, so only the user's choice starts the game).
+TEST_P(QtsOwnOptions, StartTheGame)
+{
+    const QtOptionCase& c = GetParam();
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    program.setWorkingDirectory(workingDirectory.path());
+    program.setProcessEnvironment(ShellEnvironment(c.environment));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TERNIO_PROGRAM), c.arguments);
+    ASSERT_TRUE(program.waitForStarted());
+    // Once it handles the signal of the session's end, the game is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), SIGTERM); }, 60000))
+        << "ended with " << program.exitCode();
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, QtsOwnOptions,
+    testing::Values(QtOptionCase{"PlatformAndStyle", {"-platform", "offscreen", "-style", "fusion"}, {"DISPLAY=:64999"}},
+                    QtOptionCase{"PlatformFromTheEnvironment", {"-style=windows"},
+                                 {"DISPLAY=:64999", "QT_QPA_PLATFORM=offscreen"}}),
+    testing::PrintToStringParamName());
 
 }  // namespace

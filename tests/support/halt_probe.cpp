@@ -1,10 +1,16 @@
 // A program that halts from inside an event handler, so that a test can watch
 // what a real halt does from outside the process.
+//
+//   halt_probe        halts from a timer's handler
+//   halt_probe box    halts from inside a message box's own message loop, as a
+//                     signal or the end of the session does while a box is open
 
 #include "platform/Application.h"
 #include "platform/Timer.h"
 
+#include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,12 +40,26 @@ MainWindow* mainWindow = nullptr;
 
 int main(int argc, char* argv[])
 {
+    // The probe's own argument is no option of the program's.
+    const bool fromABox = argc > 1 && std::strcmp(argv[1], "box") == 0;
+    argc = 1;
     Application->Initialize(argc, argv);
     Application->CreateForm(mainWindow);
     new Window(mainWindow, "owned");
     auto* timer = new TTimer(mainWindow, "Timer1");
     timer->Interval = 1;
-    timer->OnTimer = [](TObject*) {
+    timer->OnTimer = [timer, fromABox](TObject*) {
+        timer->Enabled = false;
+        if (fromABox) {
+            QTimer::singleShot(0, [] {
+                std::puts("halting");
+                Halt();
+            });
+            std::puts("asking");
+            Application->MessageBox("Frage?", "probe", MB_YESNO | MB_ICONQUESTION);
+            std::puts("answered");
+            return;
+        }
         std::puts("halting");
         Halt();
         std::puts("returned");

@@ -92,10 +92,10 @@ class Program:
                    observe=self.describe_windows)
         return self.process.returncode
 
-    def end_session(self):
+    def end_session(self, sig=signal.SIGTERM):
         """What the desktop sends a program when the session ends or `kill` asks
-        it to end: SIGTERM."""
-        os.kill(self.pid, signal.SIGTERM)
+        it to end: SIGTERM; SIGHUP when its terminal closes, SIGINT for Ctrl+C."""
+        os.kill(self.pid, sig)
 
     def stop(self):
         """Ends the program and its further runs if they still run; for the suite's clean-up."""

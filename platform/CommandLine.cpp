@@ -1,0 +1,108 @@
+#include "platform/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The options Qt takes from every program's command line (QGuiApplication,
+// QApplication and the X11 platform), written with one dash; Qt also takes
+// them with two.
+constexpr std::array<std::string_view, 15> kQtOptionsWithValue{
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle", "-session", "-display", "-geometry",
+    "-style", "-stylesheet", "-name", "-title", "-visual"};
+constexpr std::array<std::string_view, 7> kQtFlags{
+    "-reverse", "-widgetcount", "-sync", "-cmap", "-nograb", "-dograb", "-testability"};
+// These take their value after "=".
+constexpr std::array<std::string_view, 5> kQtOptionsWithEquals{
+    "-style=", "-stylesheet=", "-qmljsdebugger=", "-dialogs=", "-fontengine="};
+
+template <std::size_t N>
+bool IsOneOf(const QString& argument, const std::array<std::string_view, N>& options)
+{
+    return std::any_of(options.begin(), options.end(),
+                       [&](std::string_view option) { return argument == QLatin1String(option); });
+}
+
+template <std::size_t N>
+bool StartsWithOneOf(const QString& argument, const std::array<std::string_view, N>& options)
+{
+    return std::any_of(options.begin(), options.end(),
+                       [&](std::string_view option) { return argument.startsWith(QLatin1String(option)); });
+}
+
+const QString kHelp = QStringLiteral(
+    "Aufruf: ternio [OPTION]...\n"
+    "Drei in einer Reihe für zwei Spieler an einem Computer.\n"
+    "\n"
+    "  -h, --help        diese Hilfe zeigen und beenden\n"
+    "      --version     die Version zeigen und beenden\n"
+    "\n"
+    "Dazu nimmt Ternio die Optionen von Qt, darunter:\n"
+    "  -platform NAME    das Fenstersystem wählen (xcb, wayland)\n"
+    "  -display ANZEIGE  die X-Anzeige wählen\n"
+    "  -style STIL       den Stil der Fenster wählen\n"
+    "\n"
+    "Mehr in »man ternio«.\n");
+
+CommandLine Refused(const QString& problem)
+{
+    CommandLine line;
+    line.exitCode = 2;
+    line.error = QStringLiteral("ternio: %1\n»ternio --help« zeigt die Optionen.\n").arg(problem);
+    return line;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"-h" || argument == u"--help") {
+            line = {};
+            line.exitCode = 0;
+            line.output = kHelp;
+            return line;
+        }
+        if (argument == u"--version") {
+            line = {};
+            line.exitCode = 0;
+            line.output = QStringLiteral("Ternio %1\n").arg(QStringLiteral(TERNIO_VERSION));
+            return line;
+        }
+        if (!argument.startsWith(u'-') || argument == u"-")
+            return Refused(QStringLiteral("unerwartetes Argument »%1«").arg(argument));
+        const QString option = argument.startsWith(u"--") ? argument.mid(1) : argument;
+        if (IsOneOf(option, kQtFlags) || StartsWithOneOf(option, kQtOptionsWithEquals))
+            continue;
+        if (!IsOneOf(option, kQtOptionsWithValue))
+            return Refused(QStringLiteral("unbekannte Option »%1«").arg(argument));
+        if (i + 1 == arguments.size())
+            return Refused(QStringLiteral("der Option »%1« fehlt ihr Wert").arg(argument));
+        line.platformChosen = line.platformChosen || option == u"-platform";
+        ++i;
+    }
+    return line;
+}
+
+std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& display,
+                                           const QByteArray& waylandDisplay)
+{
+    if (userChose)
+        return std::nullopt;
+    if (!display.isEmpty())
+        return QByteArrayLiteral("xcb");
+    if (!waylandDisplay.isEmpty())
+        return QByteArrayLiteral("wayland");
+    return std::nullopt;
+}
+
+QString NoDisplayText()
+{
+    return QStringLiteral("ternio: keine grafische Anzeige erreichbar; Ternio braucht X11 oder Wayland "
+                          "(DISPLAY oder WAYLAND_DISPLAY).\n");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The program's command line, read before Qt starts, so that asking for help or
+// the version, or a mistyped option, needs no display. The program has two
+// options of its own, -h/--help and --version; every option Qt documents for
+// all its programs (-platform, -display, -style...) passes on to Qt.
+struct CommandLine {
+    // Set when the program ends here: 0 after the help or the version, 2 for an
+    // argument that is neither ours nor Qt's.
+    std::optional<int> exitCode;
+    QString output;  // for stdout
+    QString error;   // for stderr
+    // Whether -platform chose the window system.
+    bool platformChosen = false;
+};
+
+// The arguments without the program's name.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The platform plugin to ask Qt for when the user chose none, or nothing to let
+// Qt decide. The windows stand at fixed places, which only X11 grants a
+// program, so an X server wins wherever there is one (XWayland gives every
+// Wayland session one); a Wayland session without it still gets Wayland.
+std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& display,
+                                           const QByteArray& waylandDisplay);
+
+// The one line for a program that finds no window system to show its windows on.
+QString NoDisplayText();

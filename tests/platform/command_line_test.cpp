@@ -1,0 +1,91 @@
+// The command line and the choice of window system, read before Qt starts.
+
+#include "platform/CommandLine.h"
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<int> exitCode;
+    const char* output;  // the start of stdout's text
+    const char* error;   // a part of stderr's text
+    bool platformChosen;
+};
+
+std::ostream& operator<<(std::ostream& out, const CommandLineCase& row) { return out << row.name; }
+
+class ReadingTheCommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+// Catches help or version that needs more than the command line, an option of
+// Qt's taken for a mistake or one of its values for an argument, a mistyped
+// option let through or refused without naming it, and a -platform overruled.
+TEST_P(ReadingTheCommandLine, EndsOrRunsAsTheArgumentsSay)
+{
+    const CommandLineCase& c = GetParam();
+    const CommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.exitCode, c.exitCode);
+    EXPECT_EQ(line.output.left(qsizetype(std::strlen(c.output))), QString::fromUtf8(c.output));
+    if (*c.error)
+        EXPECT_TRUE(line.error.contains(QString::fromUtf8(c.error))) << line.error.toStdString();
+    else
+        EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.platformChosen, c.platformChosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ReadingTheCommandLine,
+    testing::Values(
+        CommandLineCase{"Nothing", {}, std::nullopt, "", "", false},
+        CommandLineCase{"Help", {"--help"}, 0, "Aufruf: ternio [OPTION]...\n", "", false},
+        CommandLineCase{"ShortHelp", {"-h"}, 0, "Aufruf: ternio [OPTION]...\n", "", false},
+        CommandLineCase{"Version", {"--version"}, 0, "Ternio 1.0.1\n", "", false},
+        CommandLineCase{"VersionAfterQtsOptions", {"-style", "fusion", "--version"}, 0, "Ternio 1.0.1\n", "", false},
+        CommandLineCase{"QtsStyle", {"-style", "fusion"}, std::nullopt, "", "", false},
+        CommandLineCase{"QtsStyleWithEquals", {"-style=fusion"}, std::nullopt, "", "", false},
+        CommandLineCase{"QtsOptionWithTwoDashes", {"--style", "fusion"}, std::nullopt, "", "", false},
+        CommandLineCase{"QtsDisplay", {"-display", ":1"}, std::nullopt, "", "", false},
+        CommandLineCase{"QtsFlag", {"-reverse"}, std::nullopt, "", "", false},
+        CommandLineCase{"QtsPlatform", {"-platform", "wayland"}, std::nullopt, "", "", true},
+        CommandLineCase{"AValueThatLooksLikeAnOption", {"-qwindowtitle", "-x", "-platform", "xcb"}, std::nullopt,
+                        "", "", true},
+        CommandLineCase{"UnknownOption", {"--bogus"}, 2, "", "unbekannte Option »--bogus«", false},
+        CommandLineCase{"UnknownShortOption", {"-style", "fusion", "-x"}, 2, "", "unbekannte Option »-x«", false},
+        CommandLineCase{"AnArgument", {"Müller"}, 2, "", "unerwartetes Argument »Müller«", false},
+        CommandLineCase{"AMissingValue", {"-platform"}, 2, "", "»-platform« fehlt ihr Wert", false}),
+    testing::PrintToStringParamName());
+
+struct PlatformCase {
+    const char* name;
+    bool userChose;
+    QByteArray display;
+    QByteArray waylandDisplay;
+    std::optional<QByteArray> platform;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlatformCase& row) { return out << row.name; }
+
+class ChoosingThePlatform : public testing::TestWithParam<PlatformCase> {};
+
+// Catches a Wayland session that gets windows Wayland will not place where an X
+// server stands beside it, a Wayland-only session left without windows, and a
+// user's own choice overruled.
+TEST_P(ChoosingThePlatform, PrefersAnXServerAndLeavesTheUsersChoiceAlone)
+{
+    const PlatformCase& c = GetParam();
+    EXPECT_EQ(PlatformToChoose(c.userChose, c.display, c.waylandDisplay), c.platform);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ChoosingThePlatform,
+                         testing::Values(PlatformCase{"XServerOnly", false, ":0", "", "xcb"},
+                                         PlatformCase{"WaylandWithXWayland", false, ":0", "wayland-0", "xcb"},
+                                         PlatformCase{"WaylandOnly", false, "", "wayland-0", "wayland"},
+                                         PlatformCase{"NoDisplay", false, "", "", std::nullopt},
+                                         PlatformCase{"UsersChoice", true, ":0", "wayland-0", std::nullopt}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
