@@ -44,8 +44,10 @@ validate() {
         [ -x "$stage/root$(entry $key)" ] || fail "$key=$(entry $key) is not an installed program"
     done
     [ "$(entry Icon)" = "$id" ] || fail "the entry shows icon '$(entry Icon)', not $id"
+    icons=$root/share/icons/hicolor
+    [ -f "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"
     for size in 16 24 32 48 64 128 256; do
-        [ -f "$root/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
+        [ -f "$icons/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
     done
     released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/share/metainfo/$id.metainfo.xml" | head -n 1)
     [ "$released" = "$version" ] || fail "the metadata's latest release is '$released', not $version"
