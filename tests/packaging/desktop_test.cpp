@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -55,6 +56,40 @@ TEST(DesktopEntryTest, NamesWhatTheProgramAnnounces)
     EXPECT_EQ(entry.id, QGuiApplication::desktopFileName());
     EXPECT_EQ(entry.values.value(QStringLiteral("StartupWMClass")), QCoreApplication::applicationName());
     EXPECT_EQ(entry.values.value(QStringLiteral("Icon")), entry.id);
+}
+
+// The untranslated texts of the AppStream metadata: its summary, and its
+// description's paragraphs run together.
+std::pair<QString, QString> MetadataInEnglish()
+{
+    QFile file(QStringLiteral(TERNIO_PACKAGING_SOURCE_DIR "/%1.metainfo.xml").arg(QGuiApplication::desktopFileName()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString summary, description;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.attributes().hasAttribute(QStringLiteral("xml:lang")))
+            continue;
+        if (xml.name() == u"summary")
+            summary = xml.readElementText();
+        else if (xml.name() == u"p")
+            description += xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified() + u' ';
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return {summary, description};
+}
+
+// Catches an English text that a user reads before installing, in the menu or
+// in a software centre, no longer saying that the game itself speaks German.
+TEST(DesktopEntryTest, EnglishTextsSayTheGameIsInGerman)
+{
+    const auto [summary, description] = MetadataInEnglish();
+    const std::pair<const char*, QString> texts[] = {
+        {"the menu entry's comment", ReadDesktopEntry().values.value(QStringLiteral("Comment"))},
+        {"the metadata's summary", summary},
+        {"the metadata's description", description},
+    };
+    for (const auto& [where, text] : texts)
+        EXPECT_TRUE(text.contains(u"German")) << where << ": " << text.toStdString();
 }
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
