@@ -1,6 +1,7 @@
 // The files that tie the program to a Linux desktop: the menu entry must name
-// what the program announces, and the icons must show the program's board at
-// every size the menus ask for.
+// what the program announces, the English texts must tell that the game speaks
+// German, and the icons must show the program's board at every size the menus
+// ask for.
 
 #include "tests/support/TestApplication.h"
 
