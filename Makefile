@@ -1,7 +1,8 @@
-# The two commands of the README: `make run` builds and starts the game,
-# `make test` builds and runs every test, once plainly (then the end-to-end
-# scenarios on a private display) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. `make package` builds the Debian package.
+# The two commands of the README: `make run` builds the game and starts it in
+# its data folder, as the desktop menu does; `make test` builds and runs every
+# test, once plainly (then the end-to-end scenarios on a private display) and
+# once under AddressSanitizer and UndefinedBehaviorSanitizer. `make package`
+# builds the Debian package.
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
@@ -25,7 +26,7 @@ run: deps
 	fi
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target Ternio
-	$(BUILD)/Ternio
+	$(BUILD)/start-in-data-folder
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

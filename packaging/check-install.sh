@@ -4,7 +4,8 @@
 #       the menu entry, the AppStream metadata, the icons, the man page, and
 #       that the metadata and the changelog name this version last;
 #   check-install.sh BUILD_DIR PREFIX ID VERSION launch
-#       the menu entry's command starts the game in its data folder.
+#       the menu entry's command starts the game in its data folder, and so
+#       does `make run` from the build tree.
 set -eu
 build=$1 prefix=$2 id=$3 version=$4 check=$5
 
@@ -44,8 +45,10 @@ validate() {
         [ -x "$stage/root$(entry $key)" ] || fail "$key=$(entry $key) is not an installed program"
     done
     [ "$(entry Icon)" = "$id" ] || fail "the entry shows icon '$(entry Icon)', not $id"
+    icons=$root/share/icons/hicolor
+    [ -f "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"
     for size in 16 24 32 48 64 128 256; do
-        [ -f "$root/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
+        [ -f "$icons/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
     done
     released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/share/metainfo/$id.metainfo.xml" | head -n 1)
     [ "$released" = "$version" ] || fail "the metadata's latest release is '$released', not $version"
@@ -64,20 +67,20 @@ catches_term() {
     [ -n "$mask" ] && [ $((0x$mask & 0x4000)) -ne 0 ]
 }
 
-# Starts the menu entry's command with the given environment and waits until
-# the game is up in FOLDER; then ends it as a session end would.
+# Starts COMMAND with the given environment and waits until PROGRAM is up in
+# FOLDER; then ends it as a session end would.
 launches_in() {
-    folder=$1
-    shift
+    command=$1 program=$2 folder=$3
+    shift 3
     env -u XDG_DATA_HOME "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$stage/runtime" \
-        "$stage/root$(entry Exec)" >"$stage/out" 2>&1 &
+        "$command" >"$stage/out" 2>&1 &
     game=$!
     tries=0
-    until [ "$(readlink "/proc/$game/exe" || true)" = "$root/games/ternio" ] &&
+    until [ "$(readlink "/proc/$game/exe" || true)" = "$program" ] &&
         [ "$(readlink "/proc/$game/cwd" || true)" = "$folder" ] && catches_term "$game"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended before it ran in $folder: $(cat "$stage/out")"
+        kill -0 "$game" 2>/dev/null || fail "$command ended before the game ran in $folder: $(cat "$stage/out")"
         tries=$((tries + 1))
-        [ "$tries" -lt 600 ] || fail "the game did not come to run in $folder"
+        [ "$tries" -lt 600 ] || fail "$command did not come to run the game in $folder"
         sleep 0.05
     done
     kill -TERM "$game"
@@ -89,14 +92,22 @@ launch() {
     mkdir -m 700 "$stage/runtime"
     home=$stage/home
     mkdir "$home"
-    launches_in "$home/.local/share/ternio" HOME="$home"
-    launches_in "$home/.local/share/ternio" HOME="$home" XDG_DATA_HOME=relative/data
-    launches_in "$stage/data/ternio" HOME="$home" XDG_DATA_HOME="$stage/data"
+    menu=$stage/root$(entry Exec)
+    installed=$root/games/ternio
+    launches_in "$menu" "$installed" "$home/.local/share/ternio" HOME="$home"
+    launches_in "$menu" "$installed" "$home/.local/share/ternio" HOME="$home" XDG_DATA_HOME=relative/data
+    launches_in "$menu" "$installed" "$stage/data/ternio" HOME="$home" XDG_DATA_HOME="$stage/data"
     # A folder that cannot be made leaves the game where the menu started it.
     touch "$stage/file"
     cd "$home"
-    launches_in "$home" HOME="$home" XDG_DATA_HOME="$stage/file"
+    launches_in "$menu" "$installed" "$home" HOME="$home" XDG_DATA_HOME="$stage/file"
     echo "the menu entry's command starts the game in its data folder"
+
+    # `make run` plays through the same launcher, beside the program in the build tree.
+    built=$(cd "$build" && pwd -P)
+    launches_in "$built/start-in-data-folder" "$built/Ternio" "$stage/data/ternio" HOME="$home" \
+        XDG_DATA_HOME="$stage/data"
+    echo "so does the build tree's launcher"
 }
 
 $check

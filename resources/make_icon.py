@@ -1,22 +1,25 @@
 #!/usr/bin/env python3
-# Draws the program icon.
+# Draws the program icon and the desktop icons.
 #
 #     python3 resources/make_icon.py
 # writes Ternio.ico and its PNG twin ternio.png next to this script; commit both
 # after changing the picture. The program carries the .ico as it is.
 #
-#     python3 resources/make_icon.py --hicolor DIR --name NAME
-# writes the desktop's icons, DIR/<n>x<n>/apps/NAME.png for every size the menus
-# ask for. The build runs this form.
+#     python3 resources/make_icon.py --hicolor DIR --name NAME --rsvg-convert PROGRAM
+# writes the desktop's icons: DIR/scalable/apps/NAME.svg, and DIR/<n>x<n>/apps/NAME.png
+# for every size the menus ask for (--sizes), rendered with rsvg-convert. The
+# build runs this form.
 #
-# The icon is a 32x32, 16-colour image with an all-clear mask: old Windows
-# shells render that format everywhere, and the picture only needs black and
-# white anyway.
+# The program icon is a 32x32, 16-colour image with an all-clear mask: old
+# Windows shells render that format everywhere, and the picture only needs black
+# and white anyway. The desktop icons show the same board on a clear background.
 
 import argparse
 import os
 import struct
+import subprocess
 import zlib
+from typing import NamedTuple
 
 SIZE = 32
 CELL = 8
@@ -36,70 +39,118 @@ WHITE = 15
 MARKS = "XOX" "OXO" "OOX"
 
 
-# Desktop icon sizes and how each is made. Multiples of the picture repeat its
-# pixels, so the board stays crisp; the others are drawn for their size as
-# (cell, bar, inset, cut): at 16 pixels only the winning diagonal fits, each
-# cross a dot.
-HICOLOR = {
-    16: ("draw", (4, 2, 1, 1)),
-    24: ("draw", (6, 3, 1, 1)),
-    32: ("scale", 1),
-    48: ("draw", (12, 6, 2, 2)),
-    64: ("scale", 2),
-    128: ("scale", 4),
-    256: ("scale", 8),
-}
-
-
-def cross_pixels(size):
-    for i in range(size):
+def cross_pixels():
+    for i in range(1, 7):
         yield i, i
-        yield size - 1 - i, i
+        yield 7 - i, i
 
 
-def ring_pixels(size, cut):
-    """An octagon whose corners are cut off by `cut` pixels."""
-    last = size - 1
-    for i in range(cut, size - cut):
-        yield i, 0
-        yield i, last
-        yield 0, i
-        yield last, i
-    for j in range(1, cut):
-        for x, y in ((cut - j, j), (last - cut + j, j)):
-            yield x, y
-            yield x, last - y
+def ring_pixels():
+    for i in range(2, 6):
+        yield i, 1
+        yield i, 6
+        yield 1, i
+        yield 6, i
 
 
-def picture(cell=CELL, bar=BAR, inset=1, cut=1):
-    """Returns the board as rows (top first) of palette indexes: cells of
-    `cell` pixels between bars of `bar`, each mark 1 pixel wide and `inset`
-    pixels clear of the bars."""
-    size = 3 * cell + 2 * bar
-    rows = [[WHITE] * size for _ in range(size)]
-    for start in (cell, 2 * cell + bar):
-        for a in range(start, start + bar):
-            for b in range(size):
+def picture():
+    """Returns the program icon's picture as rows (top first) of palette indexes."""
+    rows = [[WHITE] * SIZE for _ in range(SIZE)]
+    for bar in (CELL, 2 * CELL + BAR):
+        for a in range(bar, bar + BAR):
+            for b in range(SIZE):
                 rows[a][b] = BLACK
                 rows[b][a] = BLACK
-    mark = cell - 2 * inset
-    for n, kind in enumerate(MARKS):
-        left = (n % 3) * (cell + bar) + inset
-        top = (n // 3) * (cell + bar) + inset
-        pixels = cross_pixels(mark) if kind == "X" else ring_pixels(mark, cut)
+    for n, mark in enumerate(MARKS):
+        left = (n % 3) * (CELL + BAR)
+        top = (n // 3) * (CELL + BAR)
+        pixels = cross_pixels() if mark == "X" else ring_pixels()
         for x, y in pixels:
             rows[top + y][left + x] = BLACK
     return rows
 
 
-def scaled(rows, factor):
-    return [[index for index in row for _ in range(factor)]
-            for row in rows for _ in range(factor)]
+class Board(NamedTuple):
+    """The desktop icon's drawing, in pixels of its size: the board of three
+    `cell`s between `bar`s, a clear `margin` around it and its outer corners
+    rounded by `radius`; each mark `inset` from its cell's edges and drawn with
+    lines `stroke` wide."""
+    size: int
+    margin: int
+    cell: int
+    bar: int
+    radius: int
+    inset: int
+    stroke: int
 
 
-def hicolor_picture(size):
-    how, value = HICOLOR[size]
-    return scaled(picture(), value) if how == "scale" else picture(*value)
+# The scalable icon. It keeps the program icon's proportions, bars half a cell wide.
+SCALABLE = Board(size=256, margin=16, cell=56, bar=28, radius=14, inset=12, stroke=8)
+
+# The same drawing fitted to the pixels of the small sizes, so that the bars
+# and the board's edges fall on whole pixels and the marks stay legible. The
+# larger sizes are the scalable icon scaled, which keeps them whole.
+HINTED = {
+    16: Board(16, margin=1, cell=4, bar=1, radius=1, inset=1, stroke=1),
+    24: Board(24, margin=1, cell=6, bar=2, radius=1, inset=1, stroke=1),
+    32: Board(32, margin=1, cell=8, bar=3, radius=2, inset=1, stroke=1),
+    48: Board(48, margin=2, cell=12, bar=4, radius=3, inset=2, stroke=2),
+    64: Board(64, margin=4, cell=14, bar=7, radius=4, inset=2, stroke=2),
+}
+
+
+def svg(board):
+    """The board as an SVG image whose units are the pixels of its size."""
+    m, c, w = board.margin, board.cell, board.bar
+    side = 3 * c + 2 * w
+    assert 2 * m + side == board.size, board
+    lines = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{board.size}" height="{board.size}"'
+        f' viewBox="0 0 {board.size} {board.size}">',
+        "  <!-- Ternio: the board with crosses on the diagonal 1-5-9. Drawn by make_icon.py. -->",
+        f'  <rect x="{m}" y="{m}" width="{side}" height="{side}" rx="{board.radius}" fill="#fff"/>',
+    ]
+    for at in (m + c, m + 2 * c + w):
+        lines.append(f'  <rect x="{at}" y="{m}" width="{w}" height="{side}"/>')
+        lines.append(f'  <rect x="{m}" y="{at}" width="{side}" height="{w}"/>')
+    lines.append(f'  <g fill="none" stroke="#000" stroke-width="{board.stroke}" stroke-linecap="round">')
+    area = c - 2 * board.inset
+    # Lines end half a stroke inside the mark's area, so the round ends stay in it.
+    near, far = board.stroke / 2, area - board.stroke / 2
+    for n, kind in enumerate(MARKS):
+        left = m + n % 3 * (c + w) + board.inset
+        top = m + n // 3 * (c + w) + board.inset
+        if area < 3:
+            # Too small to tell a cross from a ring: the crosses, the winning
+            # diagonal, stay as dots.
+            if kind == "X":
+                lines.append(f'    <rect x="{left}" y="{top}" width="{area}" height="{area}"'
+                             ' fill="#000" stroke="none"/>')
+        elif kind == "X":
+            lines.append(f'    <path d="M{left + near:g} {top + near:g} L{left + far:g} {top + far:g}'
+                         f' M{left + far:g} {top + near:g} L{left + near:g} {top + far:g}"/>')
+        else:
+            lines.append(f'    <circle cx="{left + area / 2:g}" cy="{top + area / 2:g}"'
+                         f' r="{(area - board.stroke) / 2:g}"/>')
+    lines += ["  </g>", "</svg>", ""]
+    return "\n".join(lines)
+
+
+def write_hicolor(folder, name, sizes, rsvg_convert):
+    def path(kind, file_name):
+        directory = os.path.join(folder, kind, "apps")
+        os.makedirs(directory, exist_ok=True)
+        return os.path.join(directory, file_name)
+
+    scalable = path("scalable", name + ".svg")
+    write(scalable, svg(SCALABLE).encode())
+    for size in sizes:
+        png = path(f"{size}x{size}", name + ".png")
+        command = [rsvg_convert, "--width", str(size), "--height", str(size), "--output", png]
+        if size in HINTED:
+            subprocess.run(command, input=svg(HINTED[size]).encode(), check=True)
+        else:
+            subprocess.run(command + [scalable], check=True)
 
 
 def ico_bytes(rows):
@@ -142,17 +193,18 @@ def write(path, data):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Draws the Ternio icon.")
+    parser = argparse.ArgumentParser(description="Draws the Ternio icons.")
     parser.add_argument("--hicolor", metavar="DIR",
                         help="write the desktop icons into DIR instead of the program icon")
     parser.add_argument("--name", default="ternio", help="file name of the desktop icons")
+    parser.add_argument("--sizes", type=int, nargs="+", default=[16, 24, 32, 48, 64, 128, 256],
+                        metavar="N", help="sizes of the desktop icons in pixels")
+    parser.add_argument("--rsvg-convert", default="rsvg-convert", metavar="PROGRAM",
+                        help="the program that renders the desktop icons")
     args = parser.parse_args()
 
     if args.hicolor:
-        for size in HICOLOR:
-            folder = os.path.join(args.hicolor, f"{size}x{size}", "apps")
-            os.makedirs(folder, exist_ok=True)
-            write(os.path.join(folder, args.name + ".png"), png_bytes(hicolor_picture(size)))
+        write_hicolor(args.hicolor, args.name, args.sizes, args.rsvg_convert)
         return
 
     here = os.path.dirname(os.path.abspath(__file__))

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make
   qt6-base-dev qt6-translations-l10n
+  # Renders the desktop icons from their drawing.
+  librsvg2-bin
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
   # The end-to-end suite: a virtual display, a window manager, the player's

@@ -1,6 +1,7 @@
 // The files that tie the program to a Linux desktop: the menu entry must name
-// what the program announces, and the icons must show the program's board at
-// every size the menus ask for.
+// what the program announces, the English texts must tell that the game speaks
+// German, and the icons must show the program's board at every size the menus
+// ask for.
 
 #include "tests/support/TestApplication.h"
 
@@ -10,9 +11,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +59,42 @@ TEST(DesktopEntryTest, NamesWhatTheProgramAnnounces)
     EXPECT_EQ(entry.values.value(QStringLiteral("Icon")), entry.id);
 }
 
+// The untranslated texts of the AppStream metadata: its summary, and its
+// description's paragraphs run together.
+std::pair<QString, QString> MetadataInEnglish()
+{
+    QFile file(QStringLiteral(TERNIO_PACKAGING_SOURCE_DIR "/%1.metainfo.xml").arg(QGuiApplication::desktopFileName()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString summary, description;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.attributes().hasAttribute(QStringLiteral("xml:lang")))
+            continue;
+        if (xml.name() == u"summary")
+            summary = xml.readElementText();
+        else if (xml.name() == u"p")
+            description += xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified() + u' ';
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return {summary, description};
+}
+
+// Catches an English text that a user reads before installing, in the menu or
+// in a software centre, no longer saying that the game itself speaks German.
+TEST(DesktopEntryTest, EnglishTextsSayTheGameIsInGerman)
+{
+    const auto [summary, description] = MetadataInEnglish();
+    const std::pair<const char*, QString> texts[] = {
+        {"the menu entry's comment", ReadDesktopEntry().values.value(QStringLiteral("Comment"))},
+        {"the metadata's summary", summary},
+        {"the metadata's description", description},
+    };
+    for (const auto& [where, text] : texts)
+        EXPECT_TRUE(text.contains(u"German")) << where << ": " << text.toStdString();
+}
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 QImage HicolorIcon(int size)
 {
     return QImage(QStringLiteral(TERNIO_PACKAGING_DIR "/hicolor/%1x%1/apps/%2.png")
@@ -61,15 +102,27 @@ QImage HicolorIcon(int size)
                       .arg(QGuiApplication::desktopFileName()));
 }
 
-// The runs of all-black lines across the image, as (first, length): columns,
-// or rows when `rows` is set.
-std::vector<std::pair<int, int>> BlackRuns(const QImage& image, bool rows)
+bool IsBlack(QRgb pixel)
+{
+    return pixel == qRgba(0, 0, 0, 255);
+}
+
+bool IsInk(QRgb pixel)
+{
+    return qAlpha(pixel) == 255 && qGray(pixel) < 128;
+}
+
+// The runs of lines that are black across the whole of `area`, as (first,
+// length): columns, or rows when `rows` is set.
+std::vector<std::pair<int, int>> BlackRuns(const QImage& image, const QRect& area, bool rows)
 {
     std::vector<std::pair<int, int>> runs;
-    for (int a = 0; a < image.width(); ++a) {
+    const auto [first, last] = rows ? std::pair(area.top(), area.bottom()) : std::pair(area.left(), area.right());
+    const auto [from, to] = rows ? std::pair(area.left(), area.right()) : std::pair(area.top(), area.bottom());
+    for (int a = first; a <= last; ++a) {
         bool black = true;
-        for (int b = 0; b < image.height() && black; ++b)
-            black = (rows ? image.pixel(b, a) : image.pixel(a, b)) == qRgb(0, 0, 0);
+        for (int b = from; b <= to && black; ++b)
+            black = IsBlack(rows ? image.pixel(b, a) : image.pixel(a, b));
         if (!black)
             continue;
         if (!runs.empty() && runs.back().first + runs.back().second == a)
@@ -80,44 +133,95 @@ std::vector<std::pair<int, int>> BlackRuns(const QImage& image, bool rows)
     return runs;
 }
 
-// Catches a missing size, a blurred or transparent icon, and a board whose
-// cells come out of unequal size when drawn for a size that is no multiple.
-TEST(HicolorIconTest, EverySizeIsACrispBoardOfThreeEqualCells)
+// The board as an icon shows it: the area it covers, every pixel that is not
+// wholly clear, and the cells and bars in it.
+struct Board {
+    QRect area;
+    int cell = 0;
+    int bar = 0;
+
+    // Cells 0 to 8, row by row from the top left.
+    QRect Cell(int n) const
+    {
+        return {area.left() + n % 3 * (cell + bar), area.top() + n / 3 * (cell + bar), cell, cell};
+    }
+};
+
+// Reads the board off an icon; fails the test where it is no board of three
+// equal cells between two bars of one width, across and down alike.
+std::optional<Board> FindBoard(const QImage& image)
 {
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                area |= QRect(x, y, 1, 1);
+    const auto columns = BlackRuns(image, area, false);
+    const auto rows = BlackRuns(image, area, true);
+    if (columns.size() != 2 || rows.size() != 2) {
+        ADD_FAILURE() << "expected two bars across and two down, found " << rows.size() << " and " << columns.size();
+        return std::nullopt;
+    }
+    const Board board{area, columns[0].first - area.left(), columns[0].second};
+    for (const auto& [runs, origin] : {std::pair(columns, area.left()), std::pair(rows, area.top())}) {
+        EXPECT_EQ(runs[0], std::pair(origin + board.cell, board.bar));
+        EXPECT_EQ(runs[1], std::pair(origin + 2 * board.cell + board.bar, board.bar));
+    }
+    EXPECT_EQ(area.size(), QSize(3 * board.cell + 2 * board.bar, 3 * board.cell + 2 * board.bar));
+    return board;
+}
+
+// Catches a missing size, an icon drawn as an opaque square, a board shifted
+// or of unequal cells, and bars blurred by falling between pixels.
+TEST(HicolorIconTest, EverySizeIsASharpBoardOnAClearBackground)
+{
+    for (const int size : kIconSizes) {
         SCOPED_TRACE(size);
         const QImage image = HicolorIcon(size);
         ASSERT_FALSE(image.isNull()) << "no icon of this size";
         ASSERT_EQ(image.size(), QSize(size, size));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                ASSERT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255))
-                    << "pixel (" << x << ", " << y << ") is " << QColor::fromRgba(pixel).name(QColor::HexArgb).toStdString();
-            }
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << ::testing::PrintToString(corner);
 
-        // Two bars of one width across and two down, the same, with three
-        // cells of one width between them.
-        const auto bars = BlackRuns(image, false);
-        EXPECT_EQ(BlackRuns(image, true), bars);
-        ASSERT_EQ(bars.size(), 2u);
-        const auto [cell, bar] = bars[0];
-        EXPECT_EQ(bars[1], std::make_pair(2 * cell + bar, bar));
-        EXPECT_EQ(3 * cell + 2 * bar, size);
+        const std::optional<Board> board = FindBoard(image);
+        ASSERT_TRUE(board);
+        const int margin = board->area.left();
+        EXPECT_EQ(board->area, QRect(margin, margin, size - 2 * margin, size - 2 * margin)) << "not centred";
+
+        // Across the last pixels of the top row of cells, and down those of the
+        // left column, nothing but the bars' black and the cells' white: a bar
+        // that falls between pixels leaves grey beside it.
+        const int inCells = margin + board->cell - 1;
+        for (int a = board->area.left(); a <= board->area.right(); ++a)
+            for (const QPoint point : {QPoint(a, inCells), QPoint(inCells, a)}) {
+                const QRgb pixel = image.pixel(point);
+                EXPECT_TRUE(IsBlack(pixel) || pixel == qRgba(255, 255, 255, 255))
+                    << "pixel " << ::testing::PrintToString(point) << " is " << QColor::fromRgba(pixel).name(QColor::HexArgb).toStdString();
+            }
     }
 }
 
-// Catches scaling that smooths or shifts the picture: the large icons must be
-// the program's own 32-pixel picture with each pixel repeated.
-TEST(HicolorIconTest, MultiplesRepeatEachPixelOfTheProgramsPicture)
+// Catches marks missing, swapped or in the wrong cells: crosses in cells 1, 3,
+// 5 and 9, completing the diagonal, rings in the others. A cross puts ink at
+// its cell's centre, a ring above an empty centre.
+TEST(HicolorIconTest, MarksAreWhereTheGameShowsThem)
 {
-    const QImage picture(QStringLiteral(TERNIO_RESOURCES_DIR "/ternio.png"));
-    ASSERT_EQ(picture.size(), QSize(32, 32));
-    for (const int factor : {1, 2, 4, 8}) {
-        SCOPED_TRACE(factor);
-        const QImage image = HicolorIcon(32 * factor).convertToFormat(picture.format());
-        ASSERT_EQ(image.size(), picture.size() * factor);
-        EXPECT_TRUE(image == picture.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    for (const int size : {24, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image = HicolorIcon(size);
+        const std::optional<Board> board = FindBoard(image);
+        ASSERT_TRUE(board);
+        std::string marks;
+        for (int n = 0; n < 9; ++n) {
+            const QRect cell = board->Cell(n);
+            const int middle = cell.left() + board->cell / 2;
+            bool inkAbove = false;
+            for (int y = cell.top(); y <= cell.top() + board->cell * 3 / 10; ++y)
+                inkAbove = inkAbove || IsInk(image.pixel(middle, y));
+            const bool inkAtCentre = IsInk(image.pixel(middle, cell.top() + board->cell / 2));
+            marks += inkAtCentre && !inkAbove ? 'X' : !inkAtCentre && inkAbove ? 'O' : '?';
+        }
+        EXPECT_EQ(marks, "XOX" "OXO" "OOX");
     }
 }
 

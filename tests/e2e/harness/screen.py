@@ -276,3 +276,49 @@ class Screen:
     def pixel(self, x, y):
         """The colour at (x, y) on the screen as (r, g, b)."""
         return self.grab(Rect(x, y, 1, 1)).pixel(x, y)
+
+    def startup_messages(self):
+        """Starts listening for startup-notification messages; see StartupMessages."""
+        return StartupMessages(self.name)
+
+
+class StartupMessages:
+    """The startup-notification messages sent on the display from now on, as a
+    launcher's busy cursor follows them: texts such as "remove: ID=...", each
+    sent to the root window in pieces of 20 bytes. A context manager; its own
+    connection keeps these events apart from the screen's requests."""
+
+    def __init__(self, name):
+        self._display = xdisplay.Display(name)
+        self._display.screen().root.change_attributes(event_mask=X.PropertyChangeMask)
+        self._begin = self._display.intern_atom("_NET_STARTUP_INFO_BEGIN")
+        self._more = self._display.intern_atom("_NET_STARTUP_INFO")
+        self._display.sync()  # listening before anything is started
+        self._pieces = {}
+        self.messages = []
+
+    def read(self):
+        """Every message complete so far, oldest first."""
+        while self._display.pending_events():
+            event = self._display.next_event()
+            if event.type != X.ClientMessage or event.client_type not in (self._begin, self._more):
+                continue
+            sender = event.window.id  # each sender sends from a window of its own
+            text = (b"" if event.client_type == self._begin else self._pieces.get(sender, b""))
+            text += bytes(event.data[1])
+            end = text.find(b"\0")
+            if end < 0:
+                self._pieces[sender] = text
+            else:
+                self.messages.append(text[:end].decode("utf-8", "replace"))
+                self._pieces.pop(sender, None)
+        return self.messages
+
+    def close(self):
+        self._display.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

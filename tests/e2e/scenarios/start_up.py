@@ -1,6 +1,8 @@
-"""Start-up, and the ways to end the program before anyone signs in."""
+"""Start-up, also from the desktop menu, and the ways to end the program before
+anyone signs in."""
 
 from harness.scenario import scenario
+from harness.wait import wait_until
 
 SIGN_IN = "Anmeldung"
 GAME = "Ternio"
@@ -44,3 +46,21 @@ def end_of_session_ends_the_program_at_once(game):
 
     assert game.exit_code() == 0
     assert game.files() == {}
+
+
+# What a launcher hands the program it starts from the menu entry, whose
+# StartupNotify=true asks the desktop for a busy cursor until the program is up.
+STARTUP_ID = "ternio-e2e-start"
+
+
+@scenario(start=False, env={"DESKTOP_STARTUP_ID": STARTUP_ID})
+def start_from_the_menu_ends_the_busy_cursor(game):
+    """Catches a start from the desktop menu that leaves the launcher's busy cursor
+    turning after the sign-in window has come up: the program must send the
+    startup-notification "remove" message for the id the launcher gave it."""
+    with game.screen.startup_messages() as startup:
+        game.start()
+        game.wait_for_windows(SIGN_IN, GAME)
+        wait_until(lambda: f"remove: ID={STARTUP_ID}" in startup.read(),
+                   "the startup-notification message that ends the busy cursor",
+                   observe=lambda: startup.messages)
