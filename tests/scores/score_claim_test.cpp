@@ -12,7 +12,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +143,54 @@ TEST_F(ScoreClaimTest, AClaimMovedToAnotherSurnameFreesTheFirst)
 
     EXPECT_TRUE(ScoreClaim::Take("Alt")) << "the other game moved on to Anders";
     EXPECT_FALSE(ScoreClaim::Take("Anders"));
+}
+
+// A holder removes its lock file as it lets go, so a game may lock a file that
+// is no longer the one under the name, while another game locks the new one.
+// Catches a lock taken without looking whether its file still has the name:
+// several games claim one name over and over, each holding it for a moment,
+// and count how often two held it at once.
+TEST_F(ScoreClaimTest, GamesClaimingOneNameAtOnceNeverHoldItTogether)
+{
+    struct Counts {
+        std::atomic<int> holders{0}, together{0}, granted{0}, unheld{0};
+    };
+    void* memory = ::mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    Counts* counts = new (memory) Counts;
+    std::vector<pid_t> games;
+    for (int game = 0; game < 6; ++game) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int round = 0; round < 300; ++round) {
+                const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
+                if (!claim)
+                    continue;
+                if (!claim->Held())
+                    ++counts->unheld;
+                ++counts->granted;
+                if (counts->holders++ != 0)
+                    ++counts->together;
+                // Holding it for a moment gives the others time to try.
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                --counts->holders;
+            }
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        games.push_back(pid);
+    }
+    for (const pid_t pid : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(counts->together.load(), 0);
+    EXPECT_GT(counts->granted.load(), 0);
+    EXPECT_EQ(counts->unheld.load(), 0);
+    EXPECT_TRUE(LockFiles().isEmpty());
+    counts->~Counts();
+    ::munmap(memory, sizeof(Counts));
 }
 
 // Catches a claim without the runtime folder that puts its lock files into the
