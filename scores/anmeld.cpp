@@ -8,6 +8,7 @@
 
 TForm7* Form7 = nullptr;
 QString ScoreFileName;
+ScoreClaim ScoreFileClaim;
 
 TForm7::TForm7(TForm* owner) : TForm(owner)
 {
@@ -73,9 +74,17 @@ void TForm7::Button1Click(TObject*)
         Label4->Caption = "Bitte kein / oder \\ im Nachnamen!";
         return;
     }
+    // Two games in one folder under one surname would load the same score, and
+    // the one that leaves last would write over the wins counted in the other.
+    std::optional<ScoreClaim> claim = ScoreClaim::Take(surname);
+    if (!claim) {
+        Label4->Caption = "Dieser Name wird schon in einem anderen Spiel benutzt!";
+        return;
+    }
     if (FileExists(surname))
         LoadScore(surname);
     ScoreFileName = surname;
+    ScoreFileClaim = std::move(*claim);
     Form3->Visible = true;
     Form7->Visible = false;
 }

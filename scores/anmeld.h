@@ -2,10 +2,14 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "scores/ScoreClaim.h"
 
 // The surname of the latest sign-in that got past the checks of the fields; it
 // names the score file. Empty until then.
 extern QString ScoreFileName;
+// This game's claim on that surname in the working directory; it moves with
+// ScoreFileName, so that no other game there signs in under the name meanwhile.
+extern ScoreClaim ScoreFileClaim;
 
 // The sign-in window, the application's main window for the whole run.
 class TForm7 : public TForm {

@@ -8,6 +8,7 @@
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
 #include "shell/WindowFlow.h"
+#include "tests/support/ClaimProbe.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WindowSet.h"
 #include "tests/support/WorkingDirectory.h"
@@ -204,6 +205,69 @@ TEST_F(ScoresTest, ASurnameWithAPathSeparatorOrControlCharacterIsRefused)
         EXPECT_FALSE(Form3->Visible);
     }
     EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// Two games in one folder under one surname: the one that left last would write
+// over the wins of the other. Catches a sign-in under a surname another game
+// here plays under that goes on, reads its file (a malformed one would report an
+// error), changes the score, the file name or the claim on the name signed in
+// before; and a refusal that outlives the other game.
+TEST_F(ScoresTest, ASurnameAnotherGameHerePlaysUnderIsRefusedAndNothingElseHappens)
+{
+    SignIn("Alt");
+    BackToSignIn();
+    SetScore("4", "5", "6");
+    Player1Wins = 4;
+    Player2Wins = 5;
+    DrawCount = 6;
+    WriteFile("Muster", "kein Spielstand\r\n");
+    ClaimProbe other;
+    ASSERT_EQ(other.Start(directory.Path(), {"Muster"}), QStringList{"granted"});
+
+    SignIn("Muster");
+
+    EXPECT_EQ(Form7->Label4->Caption(), "Dieser Name wird schon in einem anderen Spiel benutzt!");
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << "the file was read";
+    EXPECT_TRUE(Form7->Visible);
+    EXPECT_FALSE(Form3->Visible);
+    EXPECT_EQ(ScoreFileName, "Alt");
+    EXPECT_EQ(Score(), "4|5|6");
+    EXPECT_EQ(Counters(), "4|5|6");
+    EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
+    EXPECT_EQ(ReadFile("Muster"), "kein Spielstand\r\n");
+    ClaimProbe third;
+    EXPECT_EQ(third.Start(directory.Path(), {"Alt"}), QStringList{"refused"}) << "the claim on Alt was given up";
+
+    other.Kill();
+    WriteFile("Muster", "1\r\n2\r\n3\r\n");
+    SignIn("Muster");
+    EXPECT_EQ(ScoreFileName, "Muster");
+    EXPECT_EQ(Score(), "1|2|3");
+    EXPECT_TRUE(Form3->Visible);
+}
+
+// Catches a second sign-in under the name this game holds that refuses itself,
+// and a claim that does not move with the file name: kept on a name given up,
+// or moved to one whose file could not be read.
+TEST_F(ScoresTest, TheClaimMovesWithTheFileNameAndSigningInAgainIsNeverRefused)
+{
+    SignIn("Muster");
+    BackToSignIn();
+    SignIn("Muster");
+    EXPECT_TRUE(Form3->Visible);
+    EXPECT_TRUE(Form7->Label4->Caption().isEmpty());
+
+    BackToSignIn();
+    SignIn("Neu");
+    ASSERT_EQ(ScoreFileName, "Neu");
+    BackToSignIn();
+    WriteFile("Notizen", "Einkaufsliste\r\n");
+    SignIn("Notizen");
+    ASSERT_EQ(ReportedErrors().size(), 1);
+    ASSERT_EQ(ScoreFileName, "Neu");
+
+    ClaimProbe other;
+    EXPECT_EQ(other.Start(directory.Path(), {"Muster", "Notizen", "Neu"}), (QStringList{"granted", "granted", "refused"}));
 }
 
 // Catches the start window not shown, the sign-in window not hidden, or the

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/anmeld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ int& LastHaltExitCode()
 void ResetTestApplication()
 {
     Application->DestroyForms();
+    // What the end of the process would drop; a test's halt does not end it.
+    ScoreFileClaim = {};
     ReportedErrors().clear();
     LastHaltExitCode() = -1;
     SetClock({});

@@ -12,5 +12,6 @@ QStringList& ReportedErrors();
 // The exit code of the last halt, or -1 when none happened since the last reset.
 int& LastHaltExitCode();
 
-// A fresh state for each case: no reported errors, no halt, no forms.
+// A fresh state for each case: no reported errors, no halt, no forms, no claim
+// on a surname.
 void ResetTestApplication();

@@ -31,8 +31,8 @@ class Program:
 
     def next_run(self):
         """A further run of the program in the same working directory, not yet
-        started: what a player who starts it again finds. Start it once this
-        one has ended."""
+        started: what a player who starts it again finds once this one has
+        ended, or, started while this one runs, a second game beside it."""
         run = Program(self.desktop, self.path, self.folder, self.extra_env, self.workdir)
         self.next_runs.append(run)
         return run
@@ -96,6 +96,11 @@ class Program:
         """What the desktop sends a program when the session ends or `kill` asks
         it to end: SIGTERM; SIGHUP when its terminal closes, SIGINT for Ctrl+C."""
         os.kill(self.pid, sig)
+
+    def kill(self):
+        """What a crash or `kill -9` does: the program ends at once, and nothing
+        of its own runs on the way."""
+        os.kill(self.pid, signal.SIGKILL)
 
     def stop(self):
         """Ends the program and its further runs if they still run; for the suite's clean-up."""

@@ -80,6 +80,11 @@ class Window:
         For frames too small to show the button."""
         self.screen.request_close(self.id)
 
+    def activate(self):
+        """Brings the window to the front and makes it active, as a click on its
+        entry in a taskbar does."""
+        self.screen.activate(self.id)
+
     def click(self, x, y, button=1):
         """Clicks at (x, y) inside the client area, where the window is now."""
         client = self.screen.window(self.id).client
@@ -249,10 +254,19 @@ class Screen:
 
     def request_close(self, window_id):
         """Sends the _NET_CLOSE_WINDOW request a window manager's close button sends."""
+        self._request(window_id, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
+
+    def activate(self, window_id):
+        """Sends the _NET_ACTIVE_WINDOW request a taskbar sends."""
+        self._request(window_id, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0])
+
+    def _request(self, window_id, name, data):
+        """Sends the window manager a request about a window; source indication
+        2 in `data` says it comes from a pager or taskbar, on the player's behalf."""
         window = self._display.create_resource_object("window", window_id)
         message = xevent.ClientMessage(
-            window=window, client_type=self._atom("_NET_CLOSE_WINDOW"),
-            data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            window=window, client_type=self._atom(name),
+            data=(32, data + [0] * (5 - len(data))))
         self._root.send_event(
             message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self._display.flush()

@@ -1,0 +1,72 @@
+"""Two games at once in one working directory, as a double click on the menu
+entry starts them: the surname one of them plays under is not free to the
+other, and frees up however that game ends."""
+
+import os
+
+from harness.road import GAME, SIGN_IN, START, sign_in, type_into
+from harness.scenario import scenario
+
+IN_USE = "Dieser Name wird schon in einem anderen Spiel benutzt!"
+
+
+def lock_files(game):
+    """The lock files left for the game's working directory in the runtime folder."""
+    folder = os.path.join(game.env["XDG_RUNTIME_DIR"], "ternio")
+    here = os.stat(game.workdir)
+    prefix = f"{here.st_dev:x}-{here.st_ino:x}-"
+    return sorted(name for name in os.listdir(folder) if name.startswith(prefix)) \
+        if os.path.isdir(folder) else []
+
+
+@scenario
+def a_surname_in_use_in_another_game_here_is_refused_until_that_game_ends(game):
+    """Catches a second game in the same folder that signs in under the surname
+    the first one plays under, so that the one leaving last writes over the wins
+    of the other; a refusal without its message or that leaves the sign-in
+    window; and a claim that outlives the first game's "Ende"."""
+    sign_in(game, "Müller")
+    second = game.next_run()
+    second.start()
+    second.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+    type_into(second, SIGN_IN, "Nachname", "Müller")
+    type_into(second, SIGN_IN, "Vorname", "Bert")
+    second.control("push button", "Anmelden", window=SIGN_IN).click()
+
+    second.control("label", IN_USE, window=SIGN_IN)
+    second.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+
+    # The first game, brought to the front, ends from its sign-in window: a halt.
+    game.window(START).activate()
+    game.wait_for_windows(START, GAME, active=START)
+    game.control("push button", "Ende", window=START).click()
+    game.wait_for_windows(SIGN_IN, GAME)
+    game.control("push button", "Ende", window=SIGN_IN).click()
+    assert game.exit_code() == 0
+    assert lock_files(game) == []
+
+    second.control("push button", "Anmelden", window=SIGN_IN).click()
+    second.wait_for_windows(START, GAME, active=START)
+    assert game.files() == {}
+
+
+@scenario
+def a_surname_is_free_again_after_its_game_was_killed_or_ended_by_the_session(game):
+    """Catches a claim on a surname that outlives a game killed with kill -9 or
+    ended by the desktop session, and so refuses every later start in that
+    folder; and a lock file left behind by a game that ended through a halt."""
+    sign_in(game, "Müller")
+    game.kill()
+    assert game.exit_code() == -9
+
+    after_kill = game.next_run()
+    after_kill.start()
+    sign_in(after_kill, "Müller")
+    after_kill.end_session()
+    assert after_kill.exit_code() == 0
+    assert lock_files(game) == []
+
+    after_session = after_kill.next_run()
+    after_session.start()
+    sign_in(after_session, "Müller")
+    assert game.files() == {}

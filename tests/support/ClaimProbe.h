@@ -1,0 +1,52 @@
+#pragma once
+
+// Another game that claims surnames, in a process of its own (claim_probe).
+
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class ClaimProbe {
+public:
+    ClaimProbe() = default;
+    ~ClaimProbe()
+    {
+        process_.closeWriteChannel();
+        process_.waitForFinished(30000);
+    }
+    ClaimProbe(const ClaimProbe&) = delete;
+    ClaimProbe& operator=(const ClaimProbe&) = delete;
+
+    // Starts the probe in the directory and waits for its answers: "granted" or
+    // "refused" for each surname, claimed in turn.
+    QStringList Start(const QString& directory, const QStringList& surnames)
+    {
+        process_.setWorkingDirectory(directory);
+        process_.start(QStringLiteral(CLAIM_PROBE), surnames);
+        QStringList answers;
+        while (answers.size() < surnames.size()) {
+            if (!process_.canReadLine() && !process_.waitForReadyRead(30000))
+                break;
+            while (process_.canReadLine())
+                answers << QString::fromUtf8(process_.readLine()).trimmed();
+        }
+        return answers;
+    }
+    // Ends it as a crash or kill -9 would: nothing of its own runs.
+    void Kill()
+    {
+        process_.kill();
+        ASSERT_TRUE(process_.waitForFinished(30000));
+    }
+    // Lets it end by itself, running what an ordinary end runs.
+    void Exit()
+    {
+        process_.closeWriteChannel();
+        ASSERT_TRUE(process_.waitForFinished(30000));
+        ASSERT_EQ(process_.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(process_.exitCode(), 0);
+    }
+
+private:
+    QProcess process_;
+};
