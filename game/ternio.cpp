@@ -22,10 +22,10 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     // The board: nine white cells of 65 x 57 with 7-pixel gaps, reached by the
     // mouse only; the first has a font of its own.
-    TEdit** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
+    TCell** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
     for (int i = 0; i < 9; ++i) {
         const QByteArray name = "Edit" + QByteArray::number(i + 1);
-        TEdit* cell = *cells[i] = cells_[std::size_t(i)] = new TEdit(this, name.constData());
+        TCell* cell = *cells[i] = cells_[std::size_t(i)] = new TCell(this, name.constData());
         cell->SetBounds(80 + 72 * (i % 3), 88 + 64 * (i / 3), 65, 57);
         cell->Color = clWhite;
         cell->TabStop = false;
@@ -151,7 +151,7 @@ void TForm1::Move(int cell)
 {
     Player1Wins = StrToInt(StatusBar1->Panels[1]->Text);
     Player2Wins = StrToInt(StatusBar1->Panels[3]->Text);
-    TEdit* const edit = Cell(cell);
+    TCell* const edit = Cell(cell);
     if (RadioButton1->Checked)
         edit->Color = clYellow;
     if (RadioButton2->Checked)
@@ -194,7 +194,7 @@ void TForm1::CountWin(std::int32_t& wins, int panel)
 
 void TForm1::LockBoard()
 {
-    for (TEdit* cell : cells_)
+    for (TCell* cell : cells_)
         cell->Enabled = false;
     RadioButton1->Enabled = false;
     RadioButton2->Enabled = false;
@@ -204,7 +204,7 @@ void TForm1::LockBoard()
 // the result line: all locked and no message is a full board without a winner.
 bool TForm1::BoardFullWithoutResult() const
 {
-    for (const TEdit* cell : cells_)
+    for (const TCell* cell : cells_)
         if (cell->Enabled)
             return false;
     return Label1->Caption().isEmpty();
@@ -229,9 +229,9 @@ void TForm1::CountDraw()
 
 void TForm1::Neu1Click(TObject*)
 {
-    for (TEdit* cell : cells_)
+    for (TCell* cell : cells_)
         cell->Color = clWhite;
-    for (TEdit* cell : cells_)
+    for (TCell* cell : cells_)
         cell->Enabled = true;
     RadioButton1->Checked = true;
     Label1->Caption = "";

@@ -20,15 +20,15 @@ class TForm1 : public TForm {
 public:
     explicit TForm1(TForm* owner);
 
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TEdit* Edit3;
-    TEdit* Edit4;
-    TEdit* Edit5;
-    TEdit* Edit6;
-    TEdit* Edit7;
-    TEdit* Edit8;
-    TEdit* Edit9;
+    TCell* Edit1;
+    TCell* Edit2;
+    TCell* Edit3;
+    TCell* Edit4;
+    TCell* Edit5;
+    TCell* Edit6;
+    TCell* Edit7;
+    TCell* Edit8;
+    TCell* Edit9;
     TRadioButton* RadioButton1;
     TRadioButton* RadioButton2;
     TStatusBar* StatusBar1;
@@ -67,7 +67,7 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     // Cell 1 to 9, row by row from the top left.
-    TEdit* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
+    TCell* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
 
 private:
     void Move(int cell);
@@ -80,7 +80,7 @@ private:
     void DescribeCell(int cell);
     void SaveScore();
 
-    std::array<TEdit*, 9> cells_{};
+    std::array<TCell*, 9> cells_{};
 };
 
 extern TForm1* Form1;

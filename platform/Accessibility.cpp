@@ -43,12 +43,29 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A board cell is something to press, not a text field: its name says which cell
+// it is, its description whose, and its one action plays it as a click does.
+class AccessibleCell : public QAccessibleWidget {
+public:
+    explicit AccessibleCell(TCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<TCell*>(widget())->Press();
+    }
+};
+
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* button = dynamic_cast<TRadioButton*>(object))
         return new AccessibleRadioButton(button);
+    if (auto* cell = dynamic_cast<TCell*>(object))
+        return new AccessibleCell(cell);
     if (auto* bar = dynamic_cast<TStatusBar*>(object))
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
     return nullptr;

@@ -1,32 +1,7 @@
 #include "platform/Controls.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QPointer>
-#include <QStyle>
-#include <QStyleFactory>
-
-namespace {
-
-// A desktop's own style may paint text fields its own way and ignore their
-// palette; Fusion always fills them with the palette's base colour, and a cell
-// shows whose it is by nothing else.
-QStyle* StyleHonouringTheBackground()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = QStyleFactory::create(QStringLiteral("Fusion"));
-        style->setParent(qApp);
-    }
-    return style;
-}
-
-}  // namespace
-
-TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)
-{
-    setStyle(StyleHonouringTheBackground());
-}
+#include <QPainter>
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -37,15 +12,53 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
         Click();
 }
 
-void TEdit::SetColor(TColor value)
+TCell::TCell(QWidget* parent, const char* name) : TControl(parent, name)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // The cell paints every pixel of itself, so a colour change repaints nothing beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TCell::SetColor(TColor value)
 {
     if (value == color_)
         return;
     color_ = value;
-    // A locked cell keeps its colour: the background is the same in every state.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::All, QPalette::Base, ToQColor(value));
-    setPalette(palette);
+    update();
+}
+
+void TCell::Press()
+{
+    if (isEnabled())
+        Click();
+}
+
+void TCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (IsClick(*event, *this))
+        Press();
+}
+
+void TCell::paintEvent(QPaintEvent*)
+{
+    // The classic field's two-pixel sunken edge, in the classic fixed shades: a
+    // blink repaints three cells twice every 150 ms, so this stays a few fills.
+    static const QColor shadow(128, 128, 128), highlight(255, 255, 255), darkShadow(64, 64, 64),
+        light(212, 208, 200);
+    QPainter painter(this);
+    const int w = width(), h = height();
+    painter.fillRect(2, 2, w - 4, h - 4, ToQColor(color_));
+    // Top and left first: the bottom and right edges take the corners.
+    painter.fillRect(0, 0, w - 1, 1, shadow);
+    painter.fillRect(0, 0, 1, h - 1, shadow);
+    painter.fillRect(1, 1, w - 3, 1, darkShadow);
+    painter.fillRect(1, 1, 1, h - 3, darkShadow);
+    painter.fillRect(1, h - 2, w - 2, 1, light);
+    painter.fillRect(w - 2, 1, 1, h - 2, light);
+    painter.fillRect(0, h - 1, w, 1, highlight);
+    painter.fillRect(w - 1, 0, 1, h, highlight);
 }
 
 TLabel::TLabel(QWidget* parent, const char* name) : TGraphicControl(parent, name)

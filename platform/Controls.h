@@ -123,22 +123,42 @@ protected:
 class TEdit : public TControl<QLineEdit> {
     QString GetText() const { return text(); }
     void SetText(QString value) { setText(value); }
-    TColor GetColor() const { return color_; }
-    void SetColor(TColor value);
-    bool GetTabStop() const { return focusPolicy() == Qt::StrongFocus; }
-    void SetTabStop(bool value) { setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus); }
 
 public:
-    TEdit(QWidget* parent, const char* name);
+    using TControl::TControl;
 
     Property<TEdit, QString, &TEdit::GetText, &TEdit::SetText> Text{this};
-    // The background; reads back the value last set. Setting the same colour again
-    // neither notifies nor redraws.
-    Property<TEdit, TColor, &TEdit::GetColor, &TEdit::SetColor> Color{this};
-    // Whether the Tab key stops here; a field that is no tab stop is reached by mouse only.
-    Property<TEdit, bool, &TEdit::GetTabStop, &TEdit::SetTabStop> TabStop{this};
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A board cell: a field that shows nothing but its colour and takes nothing but a
+// click. No click gives it the keyboard focus, so nothing typed or pasted reaches
+// it, and a right click opens nothing. It draws itself as the classic sunken
+// field, whatever the desktop's style and colours.
+class TCell : public TControl<QWidget> {
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor value);
+    bool GetTabStop() const { return focusPolicy() != Qt::NoFocus; }
+    void SetTabStop(bool value) { setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus); }
+
+public:
+    TCell(QWidget* parent, const char* name);
+
+    // Reads back the value last set; setting the same colour again neither
+    // notifies nor repaints. A locked cell keeps its colour.
+    Property<TCell, TColor, &TCell::GetColor, &TCell::SetColor> Color{this};
+    // Whether the Tab key stops here; a click never gives a cell the focus.
+    Property<TCell, bool, &TCell::GetTabStop, &TCell::SetTabStop> TabStop{this};
+
+    // What a click does, also for a screen reader: runs OnClick, unless the cell
+    // (or its window) is disabled.
+    void Press();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -37,6 +37,13 @@ protected:
     void TearDown() override { ResetTestApplication(); }
 
     static void Click(int cell) { QTest::mouseClick(Form1->Cell(cell), Qt::LeftButton); }
+    // What a screen reader does to play a cell.
+    static void Press(int cell)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Form1->Cell(cell));
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
     // The move of a player, whoever's turn it was: the players may hand the turn over by hand.
     static void Play(Player player, int cell)
     {
@@ -77,13 +84,13 @@ protected:
 TEST_F(GameWindowTest, TheWindowIsBuiltAsDescribed)
 {
     for (int cell = 1; cell <= 9; ++cell) {
-        TEdit* edit = Form1->Cell(cell);
+        auto* edit = Form1->Cell(cell);
         EXPECT_EQ(edit->objectName(), QStringLiteral("Edit%1").arg(cell));
         EXPECT_EQ(edit->geometry(), QRect(80 + 72 * ((cell - 1) % 3), 88 + 64 * ((cell - 1) / 3), 65, 57)) << cell;
         EXPECT_EQ(edit->Color(), clWhite);
         EXPECT_FALSE(edit->TabStop);
+        EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << "not even a click gives a cell the focus";
         EXPECT_EQ(edit->toolTip(), "Hier klicken um Farbe zu setzen");
-        EXPECT_TRUE(edit->Text().isEmpty());
         EXPECT_EQ(edit->accessibleName(), QStringLiteral("Feld %1").arg(cell));
         EXPECT_EQ(edit->accessibleDescription(), "frei");
     }
@@ -227,6 +234,32 @@ TEST_F(GameWindowTest, MovesAlternateColourLockTheirCellAndPassTheTurn)
     EXPECT_TRUE(Form1->RadioButton1->Checked);
     Click(2);
     EXPECT_EQ(Colours(), "GY..Y...Y");
+}
+
+// Catches a screen reader's press on a cell that plays otherwise than a click:
+// another colour, claim or turn, a win not counted, or a locked cell that plays.
+TEST_F(GameWindowTest, PressingACellThroughAccessibilityPlaysAsAClickDoes)
+{
+    for (const auto& [name, play] : {std::pair{"left click", &Click}, {"accessible press", &Press}}) {
+        Form1->Neu1Click(nullptr);
+        const int wins = Panel(1).toInt();
+        for (const int cell : {1, 4, 2, 5})
+            play(cell);
+        EXPECT_EQ(Colours(), "YY.GG....") << name;
+        EXPECT_EQ(Locks(), "xx.xx....") << name;
+        EXPECT_EQ(Form1->Cell(4)->accessibleDescription(), "Grün") << name;
+        play(4);
+        EXPECT_EQ(Colours(), "YY.GG....") << name << ": a claimed cell is locked";
+        EXPECT_TRUE(Form1->RadioButton1->Checked) << name;
+
+        play(3);
+        EXPECT_EQ(Form1->Label1->Caption(), YellowWinMessage) << name;
+        EXPECT_EQ(Panel(1).toInt(), wins + 1) << name;
+        EXPECT_EQ(Locks(), "xxxxxxxxx") << name;
+        play(6);
+        EXPECT_EQ(Colours(), "YYYGG....") << name << ": the won board is locked";
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
 }
 
 // Catches a move that goes on after its counters could not be read: the cell

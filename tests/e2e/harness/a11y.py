@@ -37,7 +37,10 @@ class Node:
     states: frozenset
     rect: Rect | None
     text: str | None
+    actions: tuple = ()
     children: list = field(default_factory=list)
+    # The live object behind the copy, for the actions; it may have gone meanwhile.
+    accessible: object = field(default=None, repr=False, compare=False)
 
     def walk(self):
         yield self
@@ -63,6 +66,14 @@ class Node:
     def enabled(self):
         return "enabled" in self.states and "sensitive" in self.states
 
+    def act(self, action):
+        """Does one of the control's actions through AT-SPI, as a screen reader does;
+        action names are compared regardless of case ("Press", "press")."""
+        names = [name.lower() for name in self.actions]
+        if action.lower() not in names:
+            raise AssertionError(f"{self.line()} offers no action {action!r}")
+        self.accessible.get_action_iface().do_action(names.index(action.lower()))
+
     def click(self, button=1):
         """Clicks the middle of the control where the screen shows it."""
         if self.rect is None or self.rect.width <= 0 or self.rect.height <= 0:
@@ -78,6 +89,8 @@ class Node:
         if self.rect is not None:
             parts.append(str(self.rect))
         parts.append("[" + ", ".join(sorted(self.states)) + "]")
+        if self.actions:
+            parts.append("actions=" + ",".join(self.actions))
         return " ".join(parts)
 
     def tree(self, indent=0):
@@ -114,9 +127,14 @@ def _copy(accessible, depth=None):
     text_iface = accessible.get_text_iface()
     if text_iface is not None:
         text = text_iface.get_text(0, text_iface.get_character_count())
+    actions = ()
+    action_iface = accessible.get_action_iface()
+    if action_iface is not None:
+        actions = tuple(action_iface.get_action_name(index)
+                        for index in range(action_iface.get_n_actions()))
     node = Node(role=accessible.get_role_name(), name=accessible.get_name() or "",
                 description=accessible.get_description() or "", states=states, rect=rect,
-                text=text)
+                text=text, actions=actions, accessible=accessible)
     if depth == 0:
         return node
     for index in range(accessible.get_child_count()):

@@ -20,6 +20,8 @@ BOX = "Ternio"  # a message box bears the program's name
 # reports depends on the widget behind it, not on what the player gets.
 WINDOW = ("frame", "filler")
 TURN_BUTTON = ("radio button", "check box")
+# A cell reads as something to press, never as a text field.
+CELL = "push button"
 PLAYER_1 = "Spieler 1 (Gelb)"
 PLAYER_2 = "Spieler 2 (Grün)"
 
@@ -77,23 +79,27 @@ def sign_in_and_play(game, surname="Müller"):
 # --- The game window ------------------------------------------------------------------
 
 def cell(game, number, **states):
-    return game.control("text", f"Feld {number}", window=GAME, **states)
+    return game.control(CELL, f"Feld {number}", window=GAME, **states)
 
 
-def play(game, *cells):
-    """Clicks the cells one after the other, each once the one before is claimed by
-    the player whose turn it was."""
+def play(game, *cells, press=False):
+    """Plays the cells one after the other, each once the one before is claimed by
+    the player whose turn it was: with a mouse click, or with `press` through the
+    cell's accessible action, as a screen reader plays."""
     board = game.accessible_window(GAME, enabled=True)
     for number in cells:
         yellow = "checked" in board.find(TURN_BUTTON, PLAYER_1).states
         colour = "Gelb" if yellow else "Grün"
-        field = board.find("text", f"Feld {number}")
-        assert field.enabled, f"cell {number} cannot be clicked: {field.line()}"
-        field.click()
+        field = board.find(CELL, f"Feld {number}")
+        assert field.enabled, f"cell {number} cannot be played: {field.line()}"
+        if press:
+            field.act("Press")
+        else:
+            field.click()
 
         def claimed(colour=colour, name=field.name):
             window = game.accessible_window(GAME)
-            return window if window.find("text", name).description == colour else None
+            return window if window.find(CELL, name).description == colour else None
 
         board = wait_until(claimed, f"cell {number} claimed by {colour}")
 

@@ -1,11 +1,13 @@
 """Playing to a result and leaving: what the board, the status bar, the evaluation
 window and the score file show, across two runs."""
 
+from harness import player
 from harness.road import (DRAW, DRAW_GAME, EVALUATION, GAME, GREEN, PLAYER_1, PLAYER_2,
                           TURN_BUTTON, WHITE, YELLOW, YELLOW_TOP_ROW, YELLOW_WINS, cell,
                           choose, enter_game, evaluation_rows, panels, play, sign_in,
                           sign_in_and_play, wait_for_blink, wait_for_panel, wait_for_result)
 from harness.scenario import scenario
+from harness.wait import wait_until
 
 
 def leave_and_end(game, *rows):
@@ -73,3 +75,55 @@ def full_board_without_a_line_is_a_draw(game):
     leave_and_end(game, ("Spieler1 gewonnen:", "0", "0 %"), ("Spieler2 gewonnen:", "0", "0 %"),
                   ("Unentschieden:", "1", "100 %"), ("Anzahl der Spiele:", "1", "100 %"))
     assert game.files() == {"Schmidt": b"0\r\n0\r\n1\r\n"}
+
+
+@scenario
+def a_screen_reader_alone_plays_and_wins(game):
+    """Catches cells that a screen reader cannot play: not buttons named "Feld 1" to
+    "Feld 9", without a press action, a press that plays otherwise than a click or
+    whose win is not counted, and a locked cell that a press still plays."""
+    sign_in_and_play(game, "Weber")
+    play(game, *YELLOW_TOP_ROW, press=True)
+
+    wait_for_result(game, YELLOW_WINS)
+    wait_for_panel(game, 1, "1")
+    for number, colour in ((4, GREEN), (6, WHITE)):
+        game.wait_for_pixel(*cell(game, number).rect.center, colour)
+    # An action is done by the time AT-SPI answers, so what follows reads its outcome.
+    cell(game, 6, enabled=False).act("Press")
+    assert cell(game, 6).description == "frei"
+    assert panels(game)[:6] == ["Spieler1 gewonnen:", "1", "Spieler2 gewonnen:", "0",
+                                "Unentschieden:", "0"]
+
+
+@scenario
+def right_click_and_typing_leave_the_board_alone(game):
+    """Catches a cell that opens a menu on a right click, takes the keyboard after a
+    press dragged off it and shows what is typed there, or plays on either."""
+    sign_in_and_play(game, "Schulz")
+    play(game, 1)
+    target = cell(game, 5).rect
+    player.move(*target.center)
+    player.press()
+    player.move(target.x - 40, target.y)
+    player.release()
+    game.type("XO")
+    game.key("ctrl+a")
+    game.click(*target.center, button=3)
+    # A menu left open would take this click instead of the cell.
+    play(game, 9)
+
+    popups = [node for node in game.accessible().walk() if node.role == "popup menu" and node.showing]
+    assert not popups, f"a menu shows: {popups[0].tree()}"
+    assert cell(game, 5, enabled=True).description == "frei"
+    game.control(TURN_BUTTON, PLAYER_1, window=GAME, checked=True)
+    player.park_pointer(*game.screen.size)  # no tooltip over the cell
+
+    def first_other_than_white():
+        image = game.screen.grab(target)
+        return next(((x, y, image.pixel(x, y)) for y in range(target.y + 2, target.bottom - 2)
+                     for x in range(target.x + 2, target.right - 2)
+                     if image.pixel(x, y) != WHITE), None)
+
+    wait_until(lambda: first_other_than_white() is None, "cell 5 showing nothing but white",
+               observe=lambda: f"{first_other_than_white()} (x, y, colour)")
