@@ -1,6 +1,7 @@
 #include "platform/Strings.h"
 
 #include "platform/Errors.h"
+#include "platform/RunTime.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
@@ -148,7 +149,7 @@ void TStrings::LoadFromFile(const QString& fileName)
     // since the name may have changed in between.
     const QByteArray name = QFile::encodeName(fileName);
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (IsBlankFileName(fileName) || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         CannotOpen(fileName);
     const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle < 0)
@@ -174,7 +175,7 @@ void TStrings::SaveToFile(const QString& fileName) const
     const QByteArray path = QFile::encodeName(fileName);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
-    if (name.isEmpty())
+    if (name.isEmpty() || IsBlankFileName(fileName))
         CannotCreate(fileName);
     const QByteArray directoryPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     // The new file and the rename stay in this one directory, even if its path

@@ -27,7 +27,8 @@ public:
     // Replaces the content with the file's text, read as Windows-1252. Raises
     // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
     // opened, and also when the name, or the link it names, leads to anything but
-    // a regular file: a FIFO or a device is neither waited for nor read. Raises
+    // a regular file: a FIFO or a device is neither waited for nor read; and for
+    // a name of blanks only, which names no file. Raises
     // EOutOfResources "Text überschreitet Memo-Kapazität" when it holds more than
     // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);
@@ -37,7 +38,7 @@ public:
     // (whatever it points to), a FIFO, a device, a socket, a directory or a
     // write-protected file under the name raises EFCreateError
     // "Datei <name> kann nicht erstellt werden" and is left as it is, as does a
-    // name under which no file can be created.
+    // name under which no file can be created, a name of blanks only included.
     // The content is written to a new file beside the old one and synced to the
     // disk, and only then renamed over the name, so a failed write, a full disk
     // included, leaves the old file as it was and raises EWriteError

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -279,13 +280,16 @@ TEST_F(StringsFiles, LoadReadsWindows1252AndReplacesTheLines)
     EXPECT_EQ(strings.Count(), 0);
 }
 
-// Catches a missing file or a directory read as empty instead of refused, and a
+// Catches a missing file or a directory read as empty instead of refused, a file
+// under a name of blanks only read although no such name is a file name, and a
 // message that rewrites the name.
 TEST_F(StringsFiles, LoadRefusesWhatCannotBeOpened)
 {
     const QString folder = Path("ordner");
     ASSERT_TRUE(QDir().mkdir(folder));
-    for (const QString& name : {Path("fehlt.txt"), folder, Path("fehlt/punkte.txt"), QString()}) {
+    const QString strayBlanks = Path("   ");
+    WriteBytes(strayBlanks, "1\r\n2\r\n3\r\n");
+    for (const QString& name : {Path("fehlt.txt"), folder, Path("fehlt/punkte.txt"), QString(), strayBlanks}) {
         TStrings strings;
         ExpectError<EFOpenError>([&] { strings.LoadFromFile(name); },
             QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(name));
@@ -398,20 +402,46 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveWrites, testing::ValuesIn(kSaveCases),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // Catches a name that cannot hold a file being accepted, or the failure reported
-// as a write error, or a message that rewrites the name.
+// as a write error, or a message that rewrites the name. A name of blanks only
+// is no file name, whether given alone or after a directory, and whether or not
+// a file of that name is there already.
 TEST_F(StringsFiles, SaveRefusesNamesThatCannotBeCreated)
 {
     const QString folder = Path("ordner");
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString strayBlanks = Path("  ");
+    WriteBytes(strayBlanks, "1\r\n2\r\n3\r\n");
     TStrings strings;
     strings.Add(QStringLiteral("x"));
-    for (const QString& name : {QString(), folder, Path("fehlt/punkte.txt")}) {
+    const QString names[] = {QString(), folder, Path("fehlt/punkte.txt"), Path(" "), strayBlanks, Path("ordner/   ")};
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
             QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
     }
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("ordner")});
+    {
+        // As the game gives it: relative to the working directory.
+        InWorkingDirectory here;
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(QStringLiteral("   ")); },
+            QStringLiteral("Datei     kann nicht erstellt werden"));
+        EXPECT_TRUE(QDir(here.Path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(ReadBytes(strayBlanks), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("  "), QStringLiteral("ordner")}));
+}
+
+// Catches blanks taken for a blank name when the name has more than blanks.
+TEST_F(StringsFiles, BlanksAroundANameAreKept)
+{
+    const QString name = Path(" a ");
+    TStrings strings;
+    strings.Add(QStringLiteral("7"));
+    strings.SaveToFile(name);
+    EXPECT_EQ(ReadBytes(name), "7\r\n");
+    TStrings loaded;
+    loaded.LoadFromFile(name);
+    EXPECT_EQ(LinesOf(loaded), QStringList{QStringLiteral("7")});
 }
 
 mode_t ModeOf(const QString& path)
