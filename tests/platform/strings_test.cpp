@@ -954,7 +954,9 @@ TEST_F(StringsFiles, ASaveRacedByALinkSwapNeverWritesThroughTheLink)
         }
     };
     const std::optional<std::string> unavailable = swapper.Run([&] {
+        // A save without a swap, to count its system calls.
         const int calls = swapper.During(-1, -1, save);
+        saved = 0;
         for (int in = 0; in < calls; ++in) {
             for (int out = in + 1; out <= calls; ++out) {
                 ++saves;
@@ -971,7 +973,6 @@ TEST_F(StringsFiles, ASaveRacedByALinkSwapNeverWritesThroughTheLink)
                 }
             }
         }
-        saved -= 1;  // the save without a swap
     });
     if (unavailable)
         GTEST_SKIP() << "The swaps cannot be timed here: " << *unavailable;
