@@ -3,6 +3,9 @@
 #include "platform/Errors.h"
 
 #include <QFileInfo>
+#include <QStringView>
+
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -112,8 +115,16 @@ QString IntToStr(std::int32_t value)
 
 bool FileExists(const QString& fileName)
 {
+    if (fileName.isEmpty() || IsBlankFileName(fileName))
+        return false;
     const QFileInfo info(fileName);
-    return !fileName.isEmpty() && info.exists() && !info.isDir();
+    return info.exists() && !info.isDir();
+}
+
+bool IsBlankFileName(const QString& fileName)
+{
+    const QStringView name = QStringView(fileName).mid(fileName.lastIndexOf(u'/') + 1);
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
 }
 
 QDateTime Now()

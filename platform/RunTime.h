@@ -19,7 +19,13 @@ QString IntToStr(std::int32_t value);
 
 // True when the name, or the link it names, leads to anything but a directory:
 // a FIFO or a device counts as a file, a directory or a dangling link does not.
+// A name of blanks only names no file.
 bool FileExists(const QString& fileName);
+
+// True when the last part of the name consists of blanks only. Windows allows
+// no such file name, and the game keeps to that: it neither reads nor writes a
+// file under such a name, not even one that an older version left.
+bool IsBlankFileName(const QString& fileName);
 
 // The local clock, replaceable so that tests can set the time of day.
 QDateTime Now();

@@ -27,19 +27,26 @@ public:
     // Replaces the content with the file's text, read as Windows-1252. Raises
     // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
     // opened, and also when the name, or the link it names, leads to anything but
-    // a regular file: a FIFO or a device is neither waited for nor read. Raises
+    // a regular file: a FIFO or a device is neither waited for nor read; and for
+    // a name of blanks only, which names no file. Raises
     // EOutOfResources "Text überschreitet Memo-Kapazität" when it holds more than
     // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);
     // Replaces the file whole with every line followed by CR LF, in Windows-1252;
-    // a character the code page lacks is written as "?". Only a regular file is
-    // replaced, or a new one created: a symbolic link (whatever it points to), a
-    // FIFO, a device, a socket or a directory under the name raises EFCreateError
+    // a character the code page lacks is written as "?". Only a regular file the
+    // process may write is replaced, or a new one created: a symbolic link
+    // (whatever it points to), a FIFO, a device, a socket, a directory or a
+    // write-protected file under the name raises EFCreateError
     // "Datei <name> kann nicht erstellt werden" and is left as it is, as does a
-    // name under which no file can be created. The new content takes the file's
-    // place only once it is written completely, so a failed write, a full disk
+    // name under which no file can be created, a name of blanks only included.
+    // The content is written to a new file beside the old one and synced to the
+    // disk, and only then renamed over the name, so a failed write, a full disk
     // included, leaves the old file as it was and raises EWriteError
-    // "Stream-Write-Fehler".
+    // "Stream-Write-Fehler"; and a link put in the name's place meanwhile is
+    // replaced, never written through. The file keeps its permission bits, and
+    // its owner and group where the process may set them; a new file gets
+    // 0666 less the umask. A save killed part way may leave the new file behind,
+    // hidden, under a name starting ".ternio-".
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

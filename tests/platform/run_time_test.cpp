@@ -157,14 +157,15 @@ TEST(RunTime, IntToStrWritesPlainDecimal)
 
 // Catches a directory or a dangling link taken for a file, and a FIFO, a device
 // or a link to a file not taken for one: whatever is there and no directory must
-// reach the load, which refuses what it cannot read.
+// reach the load, which refuses what it cannot read. A file under a name of
+// blanks only, which no save makes, does not count; blanks around a name do.
 TEST(RunTime, FileExistsForAnythingButADirectory)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
-    {
-        QFile file(path("spiel.txt"));
+    for (const char* name : {"spiel.txt", "   ", " a "}) {
+        QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir().mkdir(path("ordner")));
@@ -183,6 +184,8 @@ TEST(RunTime, FileExistsForAnythingButADirectory)
         {QStringLiteral("/dev/null"), true},
         {path("zur-datei"), true},
         {path("zur-fifo"), true},
+        {path(" a "), true},
+        {path("   "), false},
         {path("ordner"), false},
         {path("zum-ordner"), false},
         {path("ins-leere"), false},

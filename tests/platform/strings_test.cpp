@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -31,9 +33,15 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -272,13 +280,16 @@ TEST_F(StringsFiles, LoadReadsWindows1252AndReplacesTheLines)
     EXPECT_EQ(strings.Count(), 0);
 }
 
-// Catches a missing file or a directory read as empty instead of refused, and a
+// Catches a missing file or a directory read as empty instead of refused, a file
+// under a name of blanks only read although no such name is a file name, and a
 // message that rewrites the name.
 TEST_F(StringsFiles, LoadRefusesWhatCannotBeOpened)
 {
     const QString folder = Path("ordner");
     ASSERT_TRUE(QDir().mkdir(folder));
-    for (const QString& name : {Path("fehlt.txt"), folder, Path("fehlt/punkte.txt"), QString()}) {
+    const QString strayBlanks = Path("   ");
+    WriteBytes(strayBlanks, "1\r\n2\r\n3\r\n");
+    for (const QString& name : {Path("fehlt.txt"), folder, Path("fehlt/punkte.txt"), QString(), strayBlanks}) {
         TStrings strings;
         ExpectError<EFOpenError>([&] { strings.LoadFromFile(name); },
             QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(name));
@@ -391,20 +402,122 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveWrites, testing::ValuesIn(kSaveCases),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // Catches a name that cannot hold a file being accepted, or the failure reported
-// as a write error, or a message that rewrites the name.
+// as a write error, or a message that rewrites the name. A name of blanks only
+// is no file name, whether given alone or after a directory, and whether or not
+// a file of that name is there already.
 TEST_F(StringsFiles, SaveRefusesNamesThatCannotBeCreated)
 {
     const QString folder = Path("ordner");
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString strayBlanks = Path("  ");
+    WriteBytes(strayBlanks, "1\r\n2\r\n3\r\n");
     TStrings strings;
     strings.Add(QStringLiteral("x"));
-    for (const QString& name : {QString(), folder, Path("fehlt/punkte.txt")}) {
+    const QString names[] = {QString(), folder, Path("fehlt/punkte.txt"), Path(" "), strayBlanks, Path("ordner/   ")};
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
             QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
     }
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("ordner")});
+    {
+        // As the game gives it: relative to the working directory.
+        InWorkingDirectory here;
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(QStringLiteral("   ")); },
+            QStringLiteral("Datei     kann nicht erstellt werden"));
+        EXPECT_TRUE(QDir(here.Path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(ReadBytes(strayBlanks), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("  "), QStringLiteral("ordner")}));
+}
+
+// Catches blanks taken for a blank name when the name has more than blanks.
+TEST_F(StringsFiles, BlanksAroundANameAreKept)
+{
+    const QString name = Path(" a ");
+    TStrings strings;
+    strings.Add(QStringLiteral("7"));
+    strings.SaveToFile(name);
+    EXPECT_EQ(ReadBytes(name), "7\r\n");
+    TStrings loaded;
+    loaded.LoadFromFile(name);
+    EXPECT_EQ(LinesOf(loaded), QStringList{QStringLiteral("7")});
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Catches a write-protected file replaced all the same, which a rename can do
+// without any right on the file itself, also for root, whom only the write bits
+// stop; and a refusal that leaves anything behind.
+TEST_F(StringsFiles, SaveRefusesAWriteProtectedFile)
+{
+    const QString file = Path("geschuetzt");
+    TStrings strings;
+    strings.Add(QStringLiteral("5"));
+    for (const mode_t mode : {0444, 0400, 0550}) {
+        SCOPED_TRACE(std::to_string(mode));
+        WriteBytes(file, "alt\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(file); },
+            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(file));
+        EXPECT_EQ(ModeOf(file), mode);
+        EXPECT_EQ(ReadBytes(file), "alt\r\n");
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("geschuetzt")});
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+    }
+}
+
+// Catches a replaced file that does not keep its permission bits, and a new
+// file created with other bits than 0666 less the umask.
+TEST_F(StringsFiles, SaveKeepsTheModeOfTheFileAndGivesANewOneTheUsualMode)
+{
+    TStrings strings;
+    strings.Add(QStringLiteral("5"));
+    const QString kept = Path("behalten");
+    for (const mode_t mode : {0604, 0660, 0755}) {
+        SCOPED_TRACE(std::to_string(mode));
+        WriteBytes(kept, "alt\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), mode), 0);
+        strings.SaveToFile(kept);
+        EXPECT_EQ(ModeOf(kept), mode);
+        EXPECT_EQ(ReadBytes(kept), "5\r\n");
+    }
+    for (const mode_t mask : {022, 027, 077}) {
+        SCOPED_TRACE(std::to_string(mask));
+        const QString fresh = Path("neu") + QString::number(mask, 8);
+        const mode_t previous = ::umask(mask);
+        strings.SaveToFile(fresh);
+        ::umask(previous);
+        EXPECT_EQ(ModeOf(fresh), 0666 & ~mask);
+    }
+}
+
+// Catches a save as root that hands another user's score file over to root:
+// the file keeps its owner and group along with its mode.
+TEST_F(StringsFiles, SaveAsRootKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root may give a file to another user.";
+    const QString file = Path("fremd");
+    WriteBytes(file, "alt\r\n");
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 12345, 12345), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+
+    TStrings strings;
+    strings.Add(QStringLiteral("5"));
+    strings.SaveToFile(file);
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_gid, 12345u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(file), "5\r\n");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("fremd")});
 }
 
 // A device that refuses writes, or takes only the first bytes of each.
@@ -472,8 +585,6 @@ private:
 
 // Catches a failed write that still replaces the old file with a truncated one,
 // or goes unreported, or leaves the half-written file behind.
-// The lines fit in QSaveFile's buffer, so the failure comes at the flush, which
-// Qt 6.4's commit() does not see on its own.
 TEST_F(StringsFiles, SaveKeepsTheOldFileWhenTheWriteFails)
 {
     const QString file = Path("punkte.txt");
@@ -685,6 +796,198 @@ TEST_F(StringsFiles, SaveRefusesEverythingButARegularFile)
     EXPECT_FALSE(QFileInfo::exists(Path("fehlt.txt")));
 }
 
+// Swaps a name with a symbolic link and back at exact moments of a save. The
+// saves run on a thread of their own, under a seccomp filter that holds each of
+// that thread's system calls until the swapper, on the calling thread, has
+// seen it. So the link can take the name's place right before any system call
+// of a save and leave again before any later one: every timing of a race that
+// swaps the name while a save runs, each tried once, with no dependence on how
+// the machine schedules the two threads.
+class LinkSwapper {
+public:
+    LinkSwapper(const QString& name, const QString& link) : name_(Native(name)), link_(Native(link)) {}
+
+    // Runs saves on the saving thread and serves it until saves returns. Gives
+    // the reason when this system cannot hold a thread's system calls.
+    std::optional<std::string> Run(const std::function<void()>& saves)
+    {
+        std::thread saving([&] {
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
+                listener_ = -errno;
+                return;
+            }
+            sock_filter holdEverything{BPF_RET | BPF_K, 0, 0, SECCOMP_RET_USER_NOTIF};
+            sock_fprog filter{1, &holdEverything};
+            const long listener = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter);
+            listener_ = listener < 0 ? -errno : int(listener);
+            if (listener >= 0)
+                saves();
+        });
+        while (listener_ == kNoListenerYet)
+            std::this_thread::yield();
+        if (listener_ < 0) {
+            saving.join();
+            return std::string("no seccomp listener: ") + std::strerror(-listener_);
+        }
+        Serve(listener_);
+        // Should serving have stopped early, the saving thread's system calls
+        // now fail instead of waiting for ever.
+        ::close(listener_);
+        saving.join();
+        return std::nullopt;
+    }
+
+    // On the saving thread: runs save with the link in the name's place from
+    // right before its system call number `in` (counted from 0) to right before
+    // number `out`, or to the thread's first system call after the save.
+    // Returns the number of system calls the save made.
+    template <class Save>
+    int During(int in, int out, Save&& save)
+    {
+        in_ = in;
+        out_ = out;
+        calls_ = 0;
+        saving_ = true;
+        save();
+        saving_ = false;
+        return calls_;
+    }
+
+    int SwapFailures() const { return swapFailures_; }
+
+private:
+    static constexpr int kNoListenerYet = std::numeric_limits<int>::min();
+
+    void Serve(int listener)
+    {
+        seccomp_notif_sizes sizes{};
+        if (::syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) != 0)
+            return;
+        // The kernel may know a longer record than these headers.
+        std::vector<char> request(std::max<std::size_t>(sizes.seccomp_notif, sizeof(seccomp_notif)));
+        std::vector<char> response(std::max<std::size_t>(sizes.seccomp_notif_resp, sizeof(seccomp_notif_resp)));
+        for (;;) {
+            pollfd ready{listener, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                return;
+            if (ready.revents & POLLHUP)
+                return;  // the saving thread has ended
+            std::fill(request.begin(), request.end(), 0);
+            auto* call = reinterpret_cast<seccomp_notif*>(request.data());
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, call) != 0) {
+                if (errno == EINTR || errno == ENOENT)
+                    continue;
+                return;
+            }
+            Step();
+            std::fill(response.begin(), response.end(), 0);
+            auto* reply = reinterpret_cast<seccomp_notif_resp*>(response.data());
+            reply->id = call->id;
+            reply->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, reply) != 0 && errno != ENOENT)
+                return;
+        }
+    }
+
+    // Called while the saving thread waits at the start of a system call.
+    void Step()
+    {
+        if (!saving_) {
+            if (linkIn_)
+                Swap();
+            return;
+        }
+        if (calls_ == in_ || (calls_ == out_ && linkIn_))
+            Swap();
+        ++calls_;
+    }
+
+    void Swap()
+    {
+        if (::renameat2(AT_FDCWD, name_.constData(), AT_FDCWD, link_.constData(), RENAME_EXCHANGE) != 0)
+            ++swapFailures_;
+        linkIn_ = !linkIn_;
+    }
+
+    QByteArray name_;
+    QByteArray link_;
+    std::atomic<int> listener_{kNoListenerYet};
+    std::atomic<bool> saving_{false};
+    std::atomic<int> in_{-1};
+    std::atomic<int> out_{-1};
+    std::atomic<int> calls_{0};
+    std::atomic<bool> linkIn_{false};
+    std::atomic<int> swapFailures_{0};
+};
+
+// Catches a save that a link swapped in at the right moment still redirects:
+// whatever the name holds at any moment, the save must never write to the file
+// a link points to, and it must still succeed whenever it found a file there.
+TEST_F(StringsFiles, ASaveRacedByALinkSwapNeverWritesThroughTheLink)
+{
+    const QString file = Path("punkte.txt");
+    const QString victim = Path("opfer.txt");
+    const QString link = Path("zeiger");
+    const QByteArray victimBytes = "nicht anfassen\r\n";
+    WriteBytes(file, "1\r\n2\r\n3\r\n");
+    WriteBytes(victim, victimBytes);
+    const auto plantLink = [&] { return ::symlink(Native(victim).constData(), Native(link).constData()) == 0; };
+    ASSERT_TRUE(plantLink());
+
+    TStrings strings;
+    strings.Add(QStringLiteral("neu"));
+    LinkSwapper swapper(file, link);
+    int saves = 0;
+    int saved = 0;
+    int linksReplaced = 0;
+    int victimChanges = 0;
+    QStringList otherErrors;
+    bool linkPlanted = true;
+    const auto save = [&] {
+        try {
+            strings.SaveToFile(file);
+            ++saved;
+        } catch (const EFCreateError&) {
+            // The name held the link when the save looked at it.
+        } catch (const Exception& e) {
+            otherErrors << e.Message();
+        }
+    };
+    const std::optional<std::string> unavailable = swapper.Run([&] {
+        // A save without a swap, to count its system calls.
+        const int calls = swapper.During(-1, -1, save);
+        saved = 0;
+        for (int in = 0; in < calls; ++in) {
+            for (int out = in + 1; out <= calls; ++out) {
+                ++saves;
+                swapper.During(in, out, save);
+                if (ReadBytes(victim) != victimBytes) {
+                    ++victimChanges;
+                    WriteBytes(victim, victimBytes);
+                }
+                // A save that renamed its file over the link leaves that file
+                // where the link was, now that the name's entry is back.
+                if (StateOf(link).kind != S_IFLNK) {
+                    ++linksReplaced;
+                    linkPlanted = linkPlanted && QFile::remove(link) && plantLink();
+                }
+            }
+        }
+    });
+    if (unavailable)
+        GTEST_SKIP() << "The swaps cannot be timed here: " << *unavailable;
+    std::cout << "Raced saves " << saves << ", saved " << saved << ", links replaced " << linksReplaced
+              << ", victim changed " << victimChanges << "\n";
+    EXPECT_GT(saves, 0);
+    EXPECT_EQ(victimChanges, 0);
+    EXPECT_GT(saved, saves / 2);
+    EXPECT_EQ(otherErrors, QStringList());
+    EXPECT_TRUE(linkPlanted);
+    EXPECT_EQ(swapper.SwapFailures(), 0);
+    EXPECT_EQ(StateOf(file).kind, S_IFREG);
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("opfer.txt"), QStringLiteral("punkte.txt"), QStringLiteral("zeiger")}));
+}
+
 // --- Full disk and a killed save ------------------------------------------------
 
 struct FullDiskCase {
@@ -696,8 +999,9 @@ struct FullDiskCase {
 
 std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
 
-// QIODevice buffers 16 KiB, so the first two saves fail when the buffer is flushed
-// and the third already while writing; the last shows the disk itself works.
+// Texts below and above the 16 KiB that a QIODevice buffers, so that a save that
+// buffered would be caught both at the flush and while writing; the last shows
+// the disk itself works.
 const FullDiskCase kFullDiskCases[] = {
     {"NoPageLeftForAShortText", 0, 0, false},
     {"OnePageLeftForThreeBufferedPages", 1, 3, false},

@@ -439,6 +439,35 @@ TEST_F(ScoresTest, WhenTheFileCannotBeWrittenThePlayersMayStayOrLeaveWithoutSavi
     EXPECT_TRUE(QFileInfo("Verzeichnis").isDir());
 }
 
+// Catches a surname of blanks only taken for a file name: a file of that name
+// left by an older version is not loaded at sign-in, which goes through; leaving
+// names the surname with its blanks in the question, writes nothing, and "Nein"
+// keeps the players in the game.
+TEST_F(ScoresTest, ASurnameOfBlanksOnlySignsInButNamesNoFile)
+{
+    WriteFile("   ", "7\r\n8\r\n9\r\n");
+    SignIn("   ");
+    EXPECT_EQ(ScoreFileName, "   ");
+    EXPECT_TRUE(Form3->Visible);
+    EXPECT_FALSE(Form7->Visible);
+    EXPECT_EQ(Score(), "0|0|0");
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+    Restore();
+    SetScore("1", "0", "0");
+
+    answer = IDNO;
+    Form1->Beenden1->trigger();
+    EXPECT_EQ(questions, QStringList{"Ternio: Datei     kann nicht erstellt werden.\n\n"
+                                     "Das Spiel ohne Speichern beenden?"});
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+    EXPECT_TRUE(Form1->Visible);
+    EXPECT_EQ(NewestEvaluationWindow(), nullptr);
+    EXPECT_EQ(Score(), "1|0|0");
+    EXPECT_EQ(ReadFile("   "), "7\r\n8\r\n9\r\n");
+    EXPECT_EQ(QDir(directory.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"   "});
+}
+
 // Catches leaving before anyone signed in writing somewhere, or failing without the question.
 TEST_F(ScoresTest, LeavingBeforeAnyoneSignedInAsksWithTheEmptyName)
 {
