@@ -216,13 +216,22 @@ QProcessEnvironment ShellEnvironment(const QStringList& settings)
     return environment;
 }
 
+// Starts the program as from a shell, in a working directory of its own.
+void StartFromAShell(QProcess& program, const QTemporaryDir& workingDirectory, const QStringList& arguments,
+                     const QStringList& environment)
+{
+    program.setWorkingDirectory(workingDirectory.path());
+    program.setProcessEnvironment(ShellEnvironment(environment));
+    program.start(QStringLiteral(TERNIO_PROGRAM), arguments);
+}
+
 struct CommandCase {
     const char* name;
     QStringList arguments;
     QStringList environment;
     int exitCode;
     QString output;  // the start of stdout
-    QString error;   // a part of stderr
+    QString error;   // all of stderr
 };
 
 std::ostream& operator<<(std::ostream& out, const CommandCase& row) { return out << row.name; }
@@ -231,22 +240,21 @@ class RunningFromAShell : public testing::TestWithParam<CommandCase> {};
 
 // Catches help or version that needs a display or ends with a failure code, a
 // mistyped option that starts the game or is refused without being named, and
-// a missing display that ends in Qt's abort and core dump instead of one line.
+// a missing display that ends in Qt's abort and core dump, or in more than the
+// one line that says what is missing.
 TEST_P(RunningFromAShell, EndsWithItsTextAndExitCode)
 {
     const CommandCase& c = GetParam();
     QTemporaryDir workingDirectory;
     QProcess program;
-    program.setWorkingDirectory(workingDirectory.path());
-    program.setProcessEnvironment(ShellEnvironment(c.environment));
-    program.start(QStringLiteral(TERNIO_PROGRAM), c.arguments);
+    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
     const QString error = QString::fromUtf8(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
     EXPECT_EQ(program.exitCode(), c.exitCode) << error.toStdString();
     EXPECT_EQ(output.left(c.output.size()), c.output);
-    EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+    EXPECT_EQ(error, c.error);
     EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
 }
 
@@ -254,22 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
     ProgramTest, RunningFromAShell,
     testing::Values(CommandCase{"HelpWithoutADisplay", {"--help"}, {}, 0, "Aufruf: ternio [OPTION]...\n", ""},
                     CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio 1.0.1\n", ""},
-                    CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "", "unbekannte Option »--bogus«"},
+                    CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "",
+                                "ternio: unbekannte Option »--bogus«\n»ternio --help« zeigt die Optionen.\n"},
                     CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
                     CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()},
                     CommandCase{"AWaylandThatIsNotThere", {}, {"WAYLAND_DISPLAY=nowhere-0"}, 1, "",
                                 NoDisplayText()}),
     testing::PrintToStringParamName());
-
-// Catches a missing display reported in more than the one line.
-TEST(ProgramTest, AMissingDisplayIsOneLine)
-{
-    QProcess program;
-    program.setProcessEnvironment(ShellEnvironment({"DISPLAY=:64999"}));
-    program.start(QStringLiteral(TERNIO_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), NoDisplayText());
-}
 
 struct QtOptionCase {
     const char* name;
@@ -289,10 +288,8 @@ TEST_P(QtsOwnOptions, StartTheGame)
     const QtOptionCase& c = GetParam();
     QTemporaryDir workingDirectory;
     QProcess program;
-    program.setWorkingDirectory(workingDirectory.path());
-    program.setProcessEnvironment(ShellEnvironment(c.environment));
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TERNIO_PROGRAM), c.arguments);
+    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
     ASSERT_TRUE(program.waitForStarted());
     // Once it handles the signal of the session's end, the game is up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), SIGTERM); }, 60000))
