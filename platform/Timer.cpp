@@ -1,13 +1,22 @@
 #include "platform/Timer.h"
 
 #include "platform/Errors.h"
+#include "platform/RunTime.h"
 
+#include <QPointer>
 #include <algorithm>
 
 TTimer::TTimer(QObject* owner, const char* name) : QObject(owner)
 {
     setObjectName(QString::fromLatin1(name));
-    connect(&timer_, &QTimer::timeout, this, [this] { Fire(onTimer_, this); });
+    // Qt's default coarse timers may fire up to 5 % of their interval early or
+    // late. A tick meant for a whole second that came early would find the old
+    // second still on the clock and show it for nearly a second more, and a late
+    // first flash would miss the blink's interval. Precise timers never fire
+    // early; coarse ones would only save wake-ups by merging timers, and the
+    // program has only one tick due at a time.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler)
@@ -37,14 +46,36 @@ void TTimer::SetOnDemand(bool value)
     if (value == onDemand_)
         return;
     onDemand_ = value;
-    timer_.setSingleShot(value);
+    Update();
+}
+
+void TTimer::SetEverySecond(bool value)
+{
+    if (value == everySecond_)
+        return;
+    everySecond_ = value;
     Update();
 }
 
 void TTimer::Wake()
 {
-    if (onDemand_ && CanRun() && !timer_.isActive())
+    if (!onDemand_ || !CanRun() || woken_)
+        return;
+    woken_ = true;
+    if (!timer_.isActive() || timer_.remainingTime() > Pace())
         timer_.start(Pace());
+}
+
+void TTimer::Tick()
+{
+    if (onDemand_) {
+        woken_ = false;
+        timer_.stop();
+    }
+    const QPointer<TTimer> alive(this);
+    Fire(onTimer_, this);
+    if (alive && onDemand_ && !woken_ && CanRun())
+        Rest();
 }
 
 int TTimer::Pace() const
@@ -54,7 +85,22 @@ int TTimer::Pace() const
 
 void TTimer::Update()
 {
+    woken_ = false;
     timer_.stop();
-    if (!onDemand_ && CanRun())
+    timer_.setSingleShot(onDemand_);
+    if (!CanRun())
+        return;
+    if (onDemand_)
+        Rest();
+    else
         timer_.start(Pace());
+}
+
+// Between Wakes an OnDemand timer sleeps, or waits for the next whole second.
+void TTimer::Rest()
+{
+    // The clock's milliseconds are cut off, not rounded: the wait never ends
+    // before the second does.
+    if (everySecond_)
+        timer_.start(1000 - Now().time().msec());
 }
