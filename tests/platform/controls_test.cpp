@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
@@ -266,6 +267,29 @@ TEST_F(ControlsTest, AnEditShowsItsColourWhateverStyleTheDesktopChose)
         EXPECT_EQ(edit->grab().toImage().pixelColor(32, 28), expected) << std::hex << color;
     }
     QApplication::setStyle(previousStyle);
+}
+
+// Catches a text cursor that blinks for good, waking the program twice a second
+// while a window waits for input, or that does not blink again when the player types.
+TEST_F(ControlsTest, ATextCursorStopsBlinkingAWhileAfterTheLastKeyAndBlinksAgainOnTheNext)
+{
+    auto* edit = new TEdit(form.get(), "Edit1");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    edit->setFocus();
+    const int blinkTime = QGuiApplication::styleHints()->cursorFlashTime();
+    ASSERT_GT(blinkTime, 0);
+    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000) << "it blinks for five seconds";
+
+    CursorBlinkTimer().Tick();
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    EXPECT_EQ(CursorBlinkTimer().RemainingTime(), -1) << "nothing wakes the program for it any more";
+
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), blinkTime);
+    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000);
+    EXPECT_EQ(edit->text(), "a");
 }
 
 // Catches a label that keeps its old width, moves its left edge, or renders markup.
