@@ -16,7 +16,7 @@ TTimer::TTimer(QObject* owner, const char* name) : QObject(owner)
     // early; coarse ones would only save wake-ups by merging timers, and the
     // program has only one tick due at a time.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(false); });
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler)
@@ -62,20 +62,35 @@ void TTimer::Wake()
     if (!onDemand_ || !CanRun() || woken_)
         return;
     woken_ = true;
-    if (!timer_.isActive() || timer_.remainingTime() > Pace())
-        timer_.start(Pace());
+    // Asked from its own handler, the timer goes on at its pace after the tick.
+    if (!ticking_ && (!timer_.isActive() || timer_.remainingTime() > Pace()))
+        Run();
 }
 
 void TTimer::Tick()
 {
-    if (onDemand_) {
+    Tick(true);
+}
+
+void TTimer::Tick(bool now)
+{
+    if (onDemand_)
         woken_ = false;
-        timer_.stop();
-    }
     const QPointer<TTimer> alive(this);
+    ticking_ = true;
     Fire(onTimer_, this);
-    if (alive && onDemand_ && !woken_ && CanRun())
+    if (!alive)
+        return;
+    ticking_ = false;
+    if (!onDemand_ || !CanRun())
+        return;
+    // A handler that asks for the next tick keeps the timer at its pace, counted
+    // from the tick that came due, as a steady timer's is; one that does not
+    // lets it rest.
+    if (!woken_)
         Rest();
+    else if (now || !timer_.isActive() || timer_.isSingleShot())
+        Run();
 }
 
 int TTimer::Pace() const
@@ -86,21 +101,28 @@ int TTimer::Pace() const
 void TTimer::Update()
 {
     woken_ = false;
-    timer_.stop();
-    timer_.setSingleShot(onDemand_);
     if (!CanRun())
-        return;
-    if (onDemand_)
+        timer_.stop();
+    else if (onDemand_)
         Rest();
     else
-        timer_.start(Pace());
+        Run();
+}
+
+void TTimer::Run()
+{
+    timer_.setSingleShot(false);
+    timer_.start(Pace());
 }
 
 // Between Wakes an OnDemand timer sleeps, or waits for the next whole second.
 void TTimer::Rest()
 {
+    timer_.stop();
+    if (!everySecond_)
+        return;
     // The clock's milliseconds are cut off, not rounded: the wait never ends
     // before the second does.
-    if (everySecond_)
-        timer_.start(1000 - Now().time().msec());
+    timer_.setSingleShot(true);
+    timer_.start(1000 - Now().time().msec());
 }

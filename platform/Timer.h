@@ -10,7 +10,8 @@
 //
 // A timer whose handler can only find work right after some other event may
 // sleep instead: with OnDemand set it ticks once per Wake, one interval (at least
-// the resolution) after the first Wake since its last tick, and never on its own.
+// the resolution) after the first Wake since its last tick, and never on its own;
+// a handler that asks again from its tick keeps it ticking at its interval.
 // A handler that shows the time of day sets EverySecond as well: then, while no
 // Wake is pending, the timer also ticks on its own at every whole second of the
 // local clock (Now), never before it; a Wake while that tick is more than one
@@ -30,6 +31,8 @@ class TTimer : public QObject {
     bool CanRun() const { return enabled_ && interval_ > 0 && onTimer_; }
     int Pace() const;
     void Update();
+    void Tick(bool now);
+    void Run();
     void Rest();
 
 public:
@@ -50,7 +53,7 @@ public:
     void Wake();
 
     // A tick now, as if it had come due: the handler runs, then the next tick is
-    // set as after any tick. Tests drive the timer with it.
+    // set as after any tick, counted from now. Tests drive the timer with it.
     void Tick();
 
     // The pace at which the timer really ticks, 0 while it does not run.
@@ -65,5 +68,6 @@ private:
     bool onDemand_ = false;
     bool everySecond_ = false;
     bool woken_ = false;
+    bool ticking_ = false;
     TNotifyEvent onTimer_;
 };

@@ -631,6 +631,26 @@ TEST(TimerTest, AnOnDemandTimerTicksOnlyOnceAfterBeingWoken)
     EXPECT_EQ(timer.EffectiveInterval(), TTimer::kResolutionMs) << "back to ticking on its own";
 }
 
+// Catches a timer kept awake by its handler that counts its interval afresh
+// after each tick and so falls behind by the handler's time at every tick.
+TEST(TimerTest, AHandlerThatAsksAgainKeepsItsTimerAtItsInterval)
+{
+    TTimer timer(nullptr, "Timer1");
+    timer.Interval = 20;
+    QList<int> dueWhileTicking;
+    timer.OnTimer = [&](TObject*) {
+        dueWhileTicking.append(timer.RemainingTime());
+        if (dueWhileTicking.size() < 3)
+            timer.Wake();
+    };
+    timer.OnDemand = true;
+    timer.Wake();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dueWhileTicking.size() == 3; }, 5000));
+    for (const int due : dueWhileTicking)
+        EXPECT_GE(due, 0) << "the next tick was not already counted from this one";
+    EXPECT_EQ(timer.RemainingTime(), -1) << "asleep once the handler stops asking";
+}
+
 // Catches a whole-second tick due before or after its second, a Wake that does
 // not bring it forward or postpones one due sooner, and a timer that stays at its
 // interval once its handler stops asking.
