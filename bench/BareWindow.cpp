@@ -3,10 +3,9 @@
 // screen.
 //
 //   bare_window            one window, nothing else
-//   bare_window --timers   plus the two timers the game window keeps running for
-//                          its whole life (150 ms, and 1 ms, which the game's
-//                          timer class raises to 16 ms), so that idle figures
-//                          compare like with like
+//   bare_window --clock    one window that shows the time of day with seconds,
+//                          changed at each whole second: the least a program
+//                          with a running clock wakes up for
 //   bare_window --text     one window that shows a line of text, sized to it
 //                          before the window is shown: what any window with
 //                          text pays for the font stack (fontconfig's set-up,
@@ -15,11 +14,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSocketNotifier>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,17 +53,21 @@ void QuitOnSigterm(QApplication& app)
 
 int main(int argc, char* argv[])
 {
+    // The clock's repaints go to the X server without shared memory, as the
+    // game's do: shared-memory images each wake the program again when drawn.
+    if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
 
-    bool withTimers = false;
+    bool withClock = false;
     bool withText = false;
     for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--timers")) {
-            withTimers = true;
+        if (arg == QLatin1String("--clock")) {
+            withClock = true;
         } else if (arg == QLatin1String("--text")) {
             withText = true;
         } else {
-            std::fprintf(stderr, "usage: bare_window [--timers | --text]\n");
+            std::fprintf(stderr, "usage: bare_window [--clock | --text]\n");
             return 2;
         }
     }
@@ -78,18 +83,21 @@ int main(int argc, char* argv[])
         text->adjustSize();
     }
 
-    // Something for the timers to do that the compiler cannot drop, and no more.
-    unsigned long long ticks = 0;
-    QTimer slow;
-    QTimer fast;
-    if (withTimers) {
-        QObject::connect(&slow, &QTimer::timeout, [&ticks] { ++ticks; });
-        QObject::connect(&fast, &QTimer::timeout, [&ticks] { ++ticks; });
-        slow.start(150);
-        fast.start(16);
+    QLabel* clock = nullptr;
+    QTimer second;
+    if (withClock) {
+        clock = new QLabel(&window);
+        clock->move(32, 136);
+        second.setSingleShot(true);
+        second.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&second, &QTimer::timeout, [clock, &second] {
+            const QTime now = QTime::currentTime();
+            clock->setText(now.toString(QStringLiteral("HH:mm:ss")));
+            second.start(1000 - now.msec());
+        });
+        second.start(0);
     }
 
     window.show();
-    const int code = app.exec();
-    return ticks == ~0ULL ? 1 : code;
+    return app.exec();
 }

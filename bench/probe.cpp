@@ -10,6 +10,10 @@
 // too: time spent waiting for a core does not count there, so other load on the
 // machine affects it less than the elapsed time.
 //
+// The program is ended with SIGTERM, or with --close as a window manager's close
+// button ends it: a WM_DELETE_WINDOW message to its first window, for programs
+// that do not end on SIGTERM with exit code 0.
+//
 // Output: one line of key=value pairs on stdout. Exit status 0 only if the
 // window appeared and the program ended with exit code 0.
 
@@ -43,6 +47,7 @@ struct Options {
     std::string log = "/dev/null";
     unsigned mainWidth = 0;
     unsigned mainHeight = 0;
+    bool close = false;
     std::vector<char*> command;
 };
 
@@ -79,7 +84,7 @@ void OnInterrupt(int)
 {
     std::fprintf(stderr,
                  "usage: probe [--timeout S] [--settle S] [--idle S] [--dir D] [--log F] [--main WxH] "
-                 "-- program [args...]\n");
+                 "[--close] -- program [args...]\n");
     std::exit(2);
 }
 
@@ -92,6 +97,10 @@ Options ParseOptions(int argc, char* argv[])
         if (arg == "--") {
             ++i;
             break;
+        }
+        if (arg == "--close") {
+            o.close = true;
+            continue;
         }
         if (i + 1 >= argc)
             Usage();
@@ -389,12 +398,25 @@ int main(int argc, char* argv[])
         line += buffer;
     }
 
-    kill(child, SIGTERM);
+    if (o.close) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom(c, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+    } else {
+        kill(child, SIGTERM);
+    }
     auto status = Reap(child, 10);
     if (!status) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        std::printf("%s exit=\"no end within 10 s of SIGTERM\"\n", line.c_str());
+        std::printf("%s exit=\"no end within 10 s of %s\"\n", line.c_str(),
+                    o.close ? "the close request" : "SIGTERM");
         return 1;
     }
     std::printf("%s exit=%s\n", line.c_str(), Describe(*status).c_str());

@@ -93,6 +93,13 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Timer1->Interval = 150;
     Timer2 = new TTimer(this, "Timer2");
     Timer2->Interval = 1;
+    // Without a complete line Timer1 has only the clock to keep, which changes
+    // once a second: it then ticks at each whole second, and every 150 ms only
+    // while a line is complete, woken by the move that completes it and then by
+    // each white pass that finds it. A program that shows nothing but a clock
+    // then wakes once a second, not seven times.
+    Timer1->OnDemand = true;
+    Timer1->EverySecond = true;
     // The colour pass can change a cell only right after a white pass has
     // painted a complete line, so Timer2 sleeps until Timer1 wakes it then: the
     // line still shows white for one timer tick, and the program no longer wakes
@@ -180,8 +187,11 @@ void TForm1::Move(int cell)
 void TForm1::Claim(Player player, int cell, const QString& winMessage)
 {
     for (const LineCheck& line : ClaimCell(player, cell))
-        if (line.complete)
+        if (line.complete) {
             Label1->Caption = winMessage;
+            // The blink starts with the next white pass, not the clock's next second.
+            Timer1->Wake();
+        }
     DescribeCell(cell);
 }
 
@@ -251,8 +261,10 @@ void TForm1::Button1Click(TObject* Sender)
 void TForm1::Timer1Timer(TObject*)
 {
     StatusBar1->Panels[7]->Text = TimeToStr(Now().time());
-    if (PaintCompleteLines(clWhite, clWhite))
+    if (PaintCompleteLines(clWhite, clWhite)) {
+        Timer1->Wake();
         Timer2->Wake();
+    }
 }
 
 // The coloured half of the blink.

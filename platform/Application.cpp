@@ -126,6 +126,13 @@ void TApplication::Initialize(int& argc, char** argv)
     // their pixels through the connection instead. A user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Without TZ, the C library looks up /etc/localtime again at every reading
+    // of the local time, and the clock reads it every second: a file system
+    // lookup that, after a second of sleep, costs more than the rest of the
+    // tick. Named, the zone is read once; the program keeps the zone it started
+    // in, as GLib's programs keep theirs. A user's own TZ wins.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     qtApplication_ = StartQt(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,71 @@
 #include "platform/Controls.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleHints>
+
+namespace {
+
+// Sees the text fields' input and lets the cursors blink again after it.
+class CursorBlinkRest : public QObject {
+public:
+    explicit CursorBlinkRest(QObject* parent) : QObject(parent), blinkTime_(QGuiApplication::styleHints()->cursorFlashTime())
+    {
+        timer.Interval = 5000;
+        timer.Enabled = false;
+        timer.OnTimer = [this](TObject*) {
+            QGuiApplication::styleHints()->setCursorFlashTime(0);
+            timer.Enabled = false;
+        };
+    }
+
+    static CursorBlinkRest& Instance()
+    {
+        static QPointer<CursorBlinkRest> rest;
+        if (!rest)
+            rest = new CursorBlinkRest(qApp);
+        return *rest;
+    }
+
+    TTimer timer{this, "CursorBlinkTimer"};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusIn:
+            // Before the field sees the event, so that a field taking the focus
+            // starts its cursor blinking at the restored pace.
+            QGuiApplication::styleHints()->setCursorFlashTime(blinkTime_);
+            timer.Enabled = false;
+            timer.Enabled = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const int blinkTime_;
+};
+
+}  // namespace
+
+TTimer& CursorBlinkTimer()
+{
+    return CursorBlinkRest::Instance().timer;
+}
+
+TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)
+{
+    installEventFilter(&CursorBlinkRest::Instance());
+}
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -129,6 +193,7 @@ void TRadioButton::SetCheckedSilently(bool value)
 
 TMemo::TMemo(QWidget* parent, const char* name) : TControl(parent, name)
 {
+    installEventFilter(&CursorBlinkRest::Instance());
     Lines.OnChange = [this] { setPlainText(Lines.Text()); };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Property.h"
 #include "platform/Strings.h"
+#include "platform/Timer.h"
 #include "platform/Types.h"
 
 #include <QFrame>
@@ -119,13 +120,19 @@ protected:
     }
 };
 
+// A text field's cursor blinks for five seconds after the player last typed,
+// clicked or moved the focus into one, then stays on, as desktops do (Windows
+// after 5 s, GNOME after 10 s): a blinking cursor would wake the program twice a
+// second for as long as a window waits for input. This timer ends the blinking.
+TTimer& CursorBlinkTimer();
+
 // A single-line text field. A click runs OnClick; a disabled field takes no click.
 class TEdit : public TControl<QLineEdit> {
     QString GetText() const { return text(); }
     void SetText(QString value) { setText(value); }
 
 public:
-    using TControl::TControl;
+    TEdit(QWidget* parent, const char* name);
 
     Property<TEdit, QString, &TEdit::GetText, &TEdit::SetText> Text{this};
 

@@ -26,6 +26,9 @@ TStatusPanel::TStatusPanel(TStatusBar& bar) : bar_(bar), label_(new QLabel(&bar)
     label_->setAlignment(ToQtAlignment(alignment_));
     // A click on a panel is a click on the bar.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Opaque, so that a new text (the clock's, every second) repaints the label
+    // alone and not the bar beneath it with the borders of all its panels.
+    label_->setAutoFillBackground(true);
     label_->show();
 }
 

@@ -10,7 +10,12 @@
 //
 // A timer whose handler can only find work right after some other event may
 // sleep instead: with OnDemand set it ticks once per Wake, one interval (at least
-// the resolution) after the first Wake since its last tick, and never on its own.
+// the resolution) after the first Wake since its last tick, and never on its own;
+// a handler that asks again from its tick keeps it ticking at its interval.
+// A handler that shows the time of day sets EverySecond as well: then, while no
+// Wake is pending, the timer also ticks on its own at every whole second of the
+// local clock (Now), never before it; a Wake while that tick is more than one
+// interval away brings the tick forward to one interval after the Wake.
 // Interval and Enabled read back as set either way.
 class TTimer : public QObject {
     int GetInterval() const { return interval_; }
@@ -21,9 +26,14 @@ class TTimer : public QObject {
     void SetOnTimer(TNotifyEvent handler);
     bool GetOnDemand() const { return onDemand_; }
     void SetOnDemand(bool value);
+    bool GetEverySecond() const { return everySecond_; }
+    void SetEverySecond(bool value);
     bool CanRun() const { return enabled_ && interval_ > 0 && onTimer_; }
     int Pace() const;
     void Update();
+    void Tick(bool now);
+    void Run();
+    void Rest();
 
 public:
     // Desktop window systems deliver timer messages no faster than about every
@@ -37,17 +47,27 @@ public:
     Property<TTimer, bool, &TTimer::GetEnabled, &TTimer::SetEnabled> Enabled{this};
     Property<TTimer, TNotifyEvent, &TTimer::GetOnTimer, &TTimer::SetOnTimer> OnTimer{this};
     Property<TTimer, bool, &TTimer::GetOnDemand, &TTimer::SetOnDemand> OnDemand{this};
+    Property<TTimer, bool, &TTimer::GetEverySecond, &TTimer::SetEverySecond> EverySecond{this};
 
-    // Asks an OnDemand timer for one tick; a tick already asked for is not moved.
+    // Asks an OnDemand timer for one tick; a tick already due sooner is not moved.
     void Wake();
+
+    // A tick now, as if it had come due: the handler runs, then the next tick is
+    // set as after any tick, counted from now. Tests drive the timer with it.
+    void Tick();
 
     // The pace at which the timer really ticks, 0 while it does not run.
     int EffectiveInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
+    // Milliseconds until the next tick, -1 while none is due.
+    int RemainingTime() const { return timer_.remainingTime(); }
 
 private:
     QTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
     bool onDemand_ = false;
+    bool everySecond_ = false;
+    bool woken_ = false;
+    bool ticking_ = false;
     TNotifyEvent onTimer_;
 };

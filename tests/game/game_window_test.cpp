@@ -482,6 +482,57 @@ TEST_F(GameWindowTest, PastMidnightTheClockMovesOnWhileTheDateStays)
     EXPECT_EQ(Panel(7), "00:00:02") << "also while the window is hidden";
 }
 
+// Catches a clock that changes later than its second, wakes the program more
+// than once a second to show it, or stops while a line blinks.
+TEST_F(GameWindowTest, TheClockChangesAtEachWholeSecondAlsoWhileALineBlinks)
+{
+    now = QDateTime(kStartUp.date(), QTime(12, 0, 0, 999));
+    Form1->Timer1->Tick();
+    EXPECT_EQ(Panel(7), "12:00:00");
+    EXPECT_LE(Form1->Timer1->RemainingTime(), 1) << "due when the second changes";
+    now = now.addMSecs(1);
+    Form1->Timer1->Tick();
+    EXPECT_EQ(Panel(7), "12:00:01");
+    EXPECT_GE(Form1->Timer1->RemainingTime(), 900) << "nothing to do before the next second";
+
+    Play("YY.GG....");
+    Play(Player::One, 3);
+    now = now.addMSecs(999);
+    Form1->Timer1->Tick();
+    EXPECT_EQ(Panel(7), "12:00:01");
+    now = now.addMSecs(150);
+    Form1->Timer1->Tick();
+    EXPECT_EQ(Panel(7), "12:00:02") << "the blink's ticks carry the clock on";
+}
+
+// Catches a first white flash later than one interval after the winning move,
+// a blink that does not keep to the interval, and one that "Neu" does not stop.
+TEST_F(GameWindowTest, AWinningMoveBlinksWithinOneIntervalUntilNeu)
+{
+    Form1->Timer1->Tick();
+    Play("YY.GG....");
+    EXPECT_GT(Form1->Timer1->RemainingTime(), 150) << "a move that wins nothing leaves the clock's pace";
+    Play(Player::One, 3);
+    EXPECT_LE(Form1->Timer1->RemainingTime(), 150) << "the first flash within one interval";
+    EXPECT_EQ(Colours(), "YYYGG....") << "and not at once";
+    for (int blink = 0; blink < 2; ++blink) {
+        Form1->Timer1->Tick();
+        EXPECT_EQ(Colours(), "...GG....");
+        EXPECT_GE(Form1->Timer2->RemainingTime(), 0) << "the colour pass is due";
+        Form1->Timer2->Tick();
+        EXPECT_EQ(Colours(), "YYYGG....");
+        EXPECT_EQ(Form1->Timer2->RemainingTime(), -1);
+        EXPECT_GT(Form1->Timer1->RemainingTime(), 100) << "white comes back one interval later";
+        EXPECT_LE(Form1->Timer1->RemainingTime(), 150);
+    }
+
+    Form1->Neu1Click(nullptr);
+    Form1->Timer1->Tick();
+    EXPECT_EQ(Colours(), ".........");
+    EXPECT_GT(Form1->Timer1->RemainingTime(), 150) << "back to the clock's pace";
+    EXPECT_EQ(Form1->Timer2->RemainingTime(), -1);
+}
+
 // Catches a count that wraps round at the top of the range.
 TEST_F(GameWindowTest, ACountAtTheTopOfTheRangeStaysThere)
 {

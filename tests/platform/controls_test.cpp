@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/RunTime.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "tests/support/TestApplication.h"
@@ -15,10 +16,12 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -457,6 +460,29 @@ TEST_F(CellTest, OnlyAChangedColourRepaintsAndOnlyItsOwnCell)
     EXPECT_EQ(counter.paints[form.get()], 0);
 }
 
+// Catches a text cursor that blinks for good, waking the program twice a second
+// while a window waits for input, or that does not blink again when the player types.
+TEST_F(ControlsTest, ATextCursorStopsBlinkingAWhileAfterTheLastKeyAndBlinksAgainOnTheNext)
+{
+    auto* edit = new TEdit(form.get(), "Edit1");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    edit->setFocus();
+    const int blinkTime = QGuiApplication::styleHints()->cursorFlashTime();
+    ASSERT_GT(blinkTime, 0);
+    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000) << "it blinks for five seconds";
+
+    CursorBlinkTimer().Tick();
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    EXPECT_EQ(CursorBlinkTimer().RemainingTime(), -1) << "nothing wakes the program for it any more";
+
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), blinkTime);
+    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000);
+    EXPECT_EQ(edit->text(), "a");
+}
+
 // Catches a label that keeps its old width, moves its left edge, or renders markup.
 TEST_F(ControlsTest, ALabelSizesItselfToItsPlainTextCaption)
 {
@@ -794,6 +820,101 @@ TEST(TimerTest, AnOnDemandTimerTicksOnlyOnceAfterBeingWoken)
     timer.Enabled = true;
     timer.OnDemand = false;
     EXPECT_EQ(timer.EffectiveInterval(), TTimer::kResolutionMs) << "back to ticking on its own";
+}
+
+// Catches a timer kept awake by its handler that counts its interval afresh
+// after each tick and so falls behind by the handler's time at every tick.
+TEST(TimerTest, AHandlerThatAsksAgainKeepsItsTimerAtItsInterval)
+{
+    TTimer timer(nullptr, "Timer1");
+    timer.Interval = 20;
+    QList<int> dueWhileTicking;
+    timer.OnTimer = [&](TObject*) {
+        dueWhileTicking.append(timer.RemainingTime());
+        if (dueWhileTicking.size() < 3)
+            timer.Wake();
+    };
+    timer.OnDemand = true;
+    timer.Wake();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dueWhileTicking.size() == 3; }, 5000));
+    for (const int due : dueWhileTicking)
+        EXPECT_GE(due, 0) << "the next tick was not already counted from this one";
+    EXPECT_EQ(timer.RemainingTime(), -1) << "asleep once the handler stops asking";
+}
+
+// Catches a whole-second tick due before or after its second, a Wake that does
+// not bring it forward or postpones one due sooner, and a timer that stays at its
+// interval once its handler stops asking.
+TEST(TimerTest, AnEverySecondTimerRestsUntilTheNextWholeSecondUnlessWoken)
+{
+    QTime clock(12, 0);
+    SetClock([&] { return QDateTime(QDate(2026, 12, 15), clock); });
+    bool wakeAgain = false;
+    TTimer timer(nullptr, "Timer1");
+    timer.Interval = 150;
+    timer.OnTimer = [&](TObject*) {
+        if (wakeAgain)
+            timer.Wake();
+    };
+    timer.OnDemand = true;
+    timer.EverySecond = true;
+    const auto dueIn = [&](QTime at) {
+        clock = at;
+        timer.Tick();
+        return timer.RemainingTime();
+    };
+
+    const struct {
+        QTime at;
+        int due;
+    } cases[] = {{QTime(12, 0, 0, 0), 1000}, {QTime(12, 0, 0, 1), 999}, {QTime(12, 0, 0, 500), 500},
+                 {QTime(12, 0, 0, 999), 1}};
+    for (const auto& c : cases) {
+        const int remaining = dueIn(c.at);
+        EXPECT_LE(remaining, c.due) << c.at.toString("ss.zzz").toStdString();
+        EXPECT_GE(remaining, std::max(0, c.due - 50)) << c.at.toString("ss.zzz").toStdString();
+    }
+
+    dueIn(QTime(12, 0, 1, 0));
+    timer.Wake();
+    EXPECT_LE(timer.RemainingTime(), 150) << "a Wake brings the tick forward";
+    EXPECT_LE(dueIn(QTime(12, 0, 1, 990)), 10);
+    timer.Wake();
+    EXPECT_LE(timer.RemainingTime(), 10) << "and never postpones one due sooner";
+
+    wakeAgain = true;
+    EXPECT_GT(dueIn(QTime(12, 0, 2, 0)), 100) << "a handler that wakes it keeps it at its interval";
+    EXPECT_LE(timer.RemainingTime(), 150);
+    wakeAgain = false;
+    EXPECT_GE(dueIn(QTime(12, 0, 2, 150)), 800) << "back to whole seconds";
+
+    timer.Enabled = false;
+    EXPECT_EQ(timer.RemainingTime(), -1);
+    SetClock({});
+}
+
+// Catches a tick meant for a whole second that comes before it. Qt rounds a
+// coarse timer's due time to the monotonic clock's whole second when that lies
+// within 5 % of the interval; with a local clock whose seconds begin 20 ms after
+// the monotonic clock's, such a tick would come 20 ms early and show the old second.
+TEST(TimerTest, ATickAtAWholeSecondNeverComesBeforeIt)
+{
+    const QDateTime noon(QDate(2026, 12, 15), QTime(12, 0));
+    SetClock([noon] {
+        const auto monotonic = std::chrono::steady_clock::now().time_since_epoch();
+        return noon.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(monotonic).count() % 3600000 - 20);
+    });
+    QList<int> millisecondsSeen;
+    TTimer timer(nullptr, "Timer1");
+    timer.Interval = 150;
+    timer.OnTimer = [&](TObject*) { millisecondsSeen.append(Now().time().msec()); };
+    timer.OnDemand = true;
+    timer.EverySecond = true;
+    // The first wait may be too short for Qt to round it; the second is a whole second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return millisecondsSeen.size() == 2; }, 5000));
+    for (const int msec : millisecondsSeen)
+        EXPECT_LT(msec, 500) << "a tick came " << 1000 - msec << " ms before its second";
+    SetClock({});
 }
 
 // Catches ticks off the user-interface thread, and a timer that stops after its handler failed.
