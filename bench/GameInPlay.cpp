@@ -15,6 +15,8 @@
 int main(int argc, char* argv[])
 {
     const bool win = argc > 1 && std::strcmp(argv[1], "--win") == 0;
+    // The benchmark's own option is none of the game's.
+    argc = 1;
     Application->Initialize(argc, argv);
     Application->Title = "Ternio";
     CreateWindowSet();
