@@ -26,9 +26,11 @@ class TApplication {
     void SetTitle(QString value);
 
 public:
-    // Sets up Qt for the program: German texts for Qt's own dialogs and key names,
-    // the designed fonts, the program icon, and the ways the desktop asks a
-    // program to end.
+    // Sets up Qt for the program: the command line (help, the version and a
+    // mistyped option end the program here), the window system, German texts for
+    // Qt's own dialogs and key names, the designed palette and fonts, the program
+    // icon, and the ways the desktop asks a program to end. Without a display the
+    // program ends with one line and exit code 1.
     void Initialize(int& argc, char** argv);
 
     // The caption of the error box. Window captions stay exactly as their forms
