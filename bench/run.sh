@@ -128,20 +128,8 @@ has_owner() { # has_owner BUS NAME
         org.freedesktop.DBus.NameHasOwner string:"$2" | grep -q 'boolean true'
 }
 mkdir -m 700 "$work/bus"
-cat >"$work/session-bus.conf" <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
+# The end-to-end suite's bus configuration, listening in our own folder.
+sed "s|{dir}|$work/bus|" "$ROOT/tests/e2e/harness/session-bus.conf" >"$work/session-bus.conf"
 dbus-daemon --config-file "$work/session-bus.conf" --nofork --nopidfile --print-address=3 \
     3>"$work/bus-address" 2>"$work/dbus.log" &
 bus_pids+=($!)

@@ -23,20 +23,8 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 
 # A session bus that starts no services on demand: every process on it is one
-# the suite started itself.
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={dir}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
+# the suite started itself. The benchmark starts its bus from the same file.
+SESSION_BUS_CONFIG = os.path.join(os.path.dirname(__file__), "session-bus.conf")
 
 TOOLS = ["Xvfb", "setxkbmap", "openbox", "dbus-daemon", "xdotool", BUS_LAUNCHER, REGISTRY]
 
@@ -120,9 +108,11 @@ class Desktop:
                                  stdout=log, stderr=log, env=self.env)
         wait_until(lambda: self.screen.window_manager() == "Openbox", "openbox to manage the display")
 
+        with open(SESSION_BUS_CONFIG) as template:
+            text = template.read().replace("{dir}", runtime)
         config = os.path.join(self.folder, "session-bus.conf")
         with open(config, "w") as file:
-            file.write(SESSION_BUS_CONFIG.format(dir=runtime))
+            file.write(text)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_server("dbus-daemon", lambda fd: [
             "dbus-daemon", "--config-file", config, "--nofork", "--nopidfile",
             f"--print-address={fd}"])
