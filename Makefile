@@ -1,8 +1,9 @@
-# The two commands of the README: `make run` builds the game and starts it in
-# its data folder, as the desktop menu does; `make test` builds and runs every
-# test, once plainly (then the end-to-end scenarios on a private display) and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer. `make package`
-# builds the Debian package.
+# The two commands of the README, typed as `scripts/make run` and `scripts/make
+# test` so that a machine without make gets it first. `make run` builds the game
+# and starts it in its data folder, as the desktop menu does; `make test` builds
+# and runs every test, once plainly (then the end-to-end scenarios on a private
+# display) and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make package` builds the Debian package.
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
@@ -21,7 +22,7 @@ build: deps
 run: deps
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "Ternio needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."; \
-	  echo "To play on a virtual display: apt-get install -y xvfb && xvfb-run -a make run"; \
+	  echo "To play on a virtual display: apt-get install -y xvfb && xvfb-run -a scripts/make run"; \
 	  exit 1; \
 	fi
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
