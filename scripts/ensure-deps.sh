@@ -1,27 +1,58 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Ternio need,
 # and only those that are missing, so that a warm machine never reaches the network.
+#
+#   scripts/ensure-deps.sh                 installs every group but autopkgtest
+#   scripts/ensure-deps.sh GROUP...        installs these groups
+#   scripts/ensure-deps.sh --list GROUP    prints a group's packages, one a line
+#
+# The Debian package declares the same packages: the build group is the
+# Build-Depends of debian/control, the e2e group the Depends of the end-to-end
+# test in debian/tests/control. packaging/check-debian-deps.pl, run by every
+# package build, names what one side has and the other lacks.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ make
+declare -A groups
+
+# Building the game and running its unit tests, as the package's own build does.
+groups[build]="
+  cmake ninja-build
   qt6-base-dev qt6-translations-l10n
-  # Renders the desktop icons from their drawing.
-  librsvg2-bin
+  python3 librsvg2-bin
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
-  # The end-to-end suite: a virtual display, a window manager, the player's
-  # input, the buses assistive technology reads the program through.
+  desktop-file-utils appstream man-db
+"
+# What every Debian build machine has (build-essential), so no package names it.
+groups[essential]="g++ make dpkg-dev"
+# The end-to-end suite: a virtual display, a window manager, the player's
+# input, the buses assistive technology reads the program through; and the
+# compiler for its helper programs where it tests the installed package.
+groups[e2e]="
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
-  # The checks of the installed files and the Debian package.
-  desktop-file-utils appstream man-db dpkg-dev file
-)
+  g++
+"
+# Building the Debian package and checking it as a distribution would.
+groups[package]="debhelper lintian devscripts"
+# Testing the installed package: `scripts/make autopkgtest`.
+groups[autopkgtest]="autopkgtest"
+
+if [[ ${1:-} == --list ]]; then
+    printf '%s\n' ${groups[${2:?--list needs a group}]}
+    exit 0
+fi
+wanted=("$@")
+[[ ${#wanted[@]} -gt 0 ]] || wanted=(build essential e2e package)
 
 missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ $status == "install ok installed" ]] || missing+=("$package")
+for group in "${wanted[@]}"; do
+    [[ -v groups[$group] ]] || { echo "ensure-deps.sh: no group '$group'" >&2; exit 2; }
+    for package in ${groups[$group]}; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ $status == "install ok installed" || " ${missing[*]} " == *" $package "* ]] ||
+            missing+=("$package")
+    done
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
