@@ -29,20 +29,23 @@ epoch=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
 tree=ternio-$upstream
 
 rm -rf "$out"
+# The copy's files and folders get the modes of a clone made with the usual
+# umask, whatever the clone's was, so that the source package does not depend on it.
+umask 022
 mkdir -p "$out/$tree"
 out=$(cd "$out" && pwd)
 
-# What git keeps or would keep: the build folders it ignores stay out. Files
-# deleted but not yet committed are left out too.
+# What git keeps or would keep: the build folders it ignores stay out, and so
+# do files deleted but not yet committed.
 (cd "$source" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do
         [[ -e $file || -L $file ]] && printf '%s\0' "$file"
-    done | tar --null --files-from=- -cf -) | tar -xf - -C "$out/$tree"
+    done | tar --null --files-from=- --mode=u+rw,go-w,a+rX -cf -) | tar -xf - -C "$out/$tree"
 
 # The upstream tarball of the source package: the same files but debian/, with
-# owners, dates and modes that do not depend on the clone.
+# owners and dates that do not depend on the clone.
 tar -C "$out" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
-    --mtime="@$epoch" --mode=u+rw,go-w,a+rX --exclude="$tree/debian" -cf - "$tree" |
+    --mtime="@$epoch" --exclude="$tree/debian" -cf - "$tree" |
     xz -9 >"$out/ternio_$upstream.orig.tar.xz"
 (cd "$out" && dpkg-source --build "$tree")
 
