@@ -3,6 +3,7 @@ entry starts them: the surname one of them plays under is not free to the
 other, and frees up however that game ends."""
 
 import os
+import signal
 
 from harness.road import GAME, SIGN_IN, START, sign_in, type_into
 from harness.scenario import scenario
@@ -69,4 +70,21 @@ def a_surname_is_free_again_after_its_game_was_killed_or_ended_by_the_session(ga
     after_session = after_kill.next_run()
     after_session.start()
     sign_in(after_session, "Müller")
+    assert game.files() == {}
+
+
+@scenario
+def a_flood_of_signals_ends_the_game_and_frees_its_surname(game):
+    """Catches a signal handler that can block: a loop that sends SIGTERM as fast
+    as it can fills whatever carries the news to the message loop, and the game
+    then hangs in its handler for good, holding its surname from every later
+    game in the folder."""
+    sign_in(game, "Müller")
+    game.flood(signal.SIGTERM)
+    assert game.exit_code() == 0
+    assert lock_files(game) == []
+
+    after = game.next_run()
+    after.start()
+    sign_in(after, "Müller")
     assert game.files() == {}
