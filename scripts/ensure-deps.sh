@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make
   qt6-base-dev qt6-translations-l10n
+  # A save gives the new score file the old one's access control list and
+  # extended attributes.
+  pkgconf libacl1-dev libattr1-dev
   # Renders the desktop icons from their drawing.
   librsvg2-bin
   libgtest-dev
