@@ -10,14 +10,21 @@
 //                          before the window is shown: what any window with
 //                          text pays for the font stack (fontconfig's set-up,
 //                          Qt's font database, a loaded face) before it appears
+//   bare_window --blink    the clock window with a row of three board cells that
+//                          blinks as the game's winning line does: white every
+//                          150 ms, back to yellow 16 ms later, the clock kept
+//                          by the same tick
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <qdrawutil.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -49,28 +56,63 @@ void QuitOnSigterm(QApplication& app)
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// A board cell as plain Qt draws one: the classic sunken field in one colour.
+// It paints every pixel of itself, so a new colour repaints only the cell.
+class Cell : public QWidget {
+public:
+    Cell(QWidget* parent, const QRect& bounds) : QWidget(parent)
+    {
+        setGeometry(bounds);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void SetColor(const QColor& color)
+    {
+        if (color == color_)
+            return;
+        color_ = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QBrush fill(color_);
+        qDrawWinPanel(&painter, rect(), palette(), true, &fill);
+    }
+
+private:
+    QColor color_ = Qt::yellow;
+};
+
+// The game shows its winning line white for one tick of its colour timer, whose
+// 1 ms interval ticks at a desktop's timer resolution.
+constexpr int kBlinkMs = 150;
+constexpr int kWhiteMs = 16;
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // The clock's repaints go to the X server without shared memory, as the
-    // game's do: shared-memory images each wake the program again when drawn.
-    if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
+    // The repaints of the clock and the cells go to the X server without shared
+    // memory, as the game's do: shared-memory images each wake the program again
+    // when drawn.
+    if (argc > 1 && (std::strcmp(argv[1], "--clock") == 0 || std::strcmp(argv[1], "--blink") == 0))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
 
-    bool withClock = false;
-    bool withText = false;
-    for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--clock")) {
-            withClock = true;
-        } else if (arg == QLatin1String("--text")) {
-            withText = true;
-        } else {
-            std::fprintf(stderr, "usage: bare_window [--clock | --text]\n");
-            return 2;
-        }
+    const QStringList arguments = app.arguments().mid(1);
+    const QString mode = arguments.value(0);
+    if (arguments.size() > 1 ||
+        !(mode.isEmpty() || mode == QLatin1String("--clock") || mode == QLatin1String("--text") ||
+          mode == QLatin1String("--blink"))) {
+        std::fprintf(stderr, "usage: bare_window [--clock | --text | --blink]\n");
+        return 2;
     }
+    const bool withText = mode == QLatin1String("--text");
+    const bool withClock = mode == QLatin1String("--clock");
+    const bool withBlink = mode == QLatin1String("--blink");
 
     QuitOnSigterm(app);
 
@@ -96,6 +138,30 @@ int main(int argc, char* argv[])
             second.start(1000 - now.msec());
         });
         second.start(0);
+    }
+
+    // Three cells of the game's size and spacing, above the clock. The program
+    // is awake at every white tick anyway, so the clock is read there; the label
+    // repaints only when its text changes, once a second.
+    QTimer blink;
+    if (withBlink) {
+        auto* clock = new QLabel(&window);
+        clock->move(32, 136);
+        std::array<Cell*, 3> cells;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = new Cell(&window, QRect(80 + 72 * int(i), 40, 65, 57));
+        const auto paint = [cells](const QColor& color) {
+            for (Cell* cell : cells)
+                cell->SetColor(color);
+        };
+        blink.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&blink, &QTimer::timeout, [clock, paint, &window] {
+            clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            paint(Qt::white);
+            QTimer::singleShot(kWhiteMs, Qt::PreciseTimer, &window, [paint] { paint(Qt::yellow); });
+        });
+        clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        blink.start(kBlinkMs);
     }
 
     window.show();

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Measures the game next to a bare Qt 6 window and next to GNOME Four-in-a-row,
-# the desktop's own two-player board game, on a private Xvfb display: start-up
-# time to the first mapped window, and CPU, wake-ups and memory at rest, also
-# with the accessibility bridge on. What the figures mean: bench/README.md.
+# Measures the game next to bare Qt 6 windows that do the same visible work and
+# next to GNOME Four-in-a-row, the desktop's own two-player board game, on a
+# private Xvfb display: start-up time to the first mapped window, and CPU,
+# wake-ups and memory at rest and with a blinking line, also with the
+# accessibility bridge on. What the figures mean: bench/README.md.
 # Settings come from the environment:
 #
 #   BUILD=<repository>/build build directory (configured as RelWithDebInfo)
+#   JOBS=$(nproc)            parallel build jobs
 #   RUNS=20                  timed start-ups per program
 #   WARMUP=2                 untimed start-ups per program first (disk and font caches)
 #   IDLE_RUNS=3              idle measurements per program
@@ -15,6 +17,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
+JOBS=${JOBS:-$(nproc)}
 RUNS=${RUNS:-20}
 WARMUP=${WARMUP:-2}
 IDLE_RUNS=${IDLE_RUNS:-3}
@@ -23,9 +26,12 @@ SETTLE_SECONDS=${SETTLE_SECONDS:-2}
 RESULTS_DIR=$ROOT/bench/results
 
 # Targets: the game starts within this factor of the bare window that shows
-# text; resident memory in MiB. Idle CPU (percent of one core) and wake-ups a
-# second have a target per program, in the table of idle programs below.
+# text; while idle it spends at most this factor of the CPU time of the bare
+# window that shows the same changes (its yardstick, measured in the same run);
+# resident memory in MiB. Wake-ups a second have a target per program, and
+# each program its yardstick, in the table of idle programs below.
 MAX_STARTUP_RATIO=1.2
+MAX_IDLE_CPU_RATIO=1.25
 MAX_RSS_MIB=37
 # Both programs' main window has this size.
 MAIN_SIZE=446x178
@@ -85,7 +91,7 @@ fi
 note "building in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/cmake.log" 2>&1 ||
     { cat "$work/cmake.log" >&2; die "configuring failed"; }
-cmake --build "$BUILD" --target Ternio game_in_play bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
+cmake --build "$BUILD" -j "$JOBS" --target Ternio game_in_play bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
     { tail -n 40 "$work/cmake.log" >&2; die "building failed"; }
 GAME=$BUILD/Ternio
 GAME_IN_PLAY=$BUILD/bench/game_in_play
@@ -202,10 +208,6 @@ verdict() { # verdict VALUE LIMIT -> PASS if VALUE <= LIMIT
     awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "PASS" : "FAIL") }'
 }
 
-below() { # below VALUE LIMIT -> PASS if VALUE < LIMIT
-    awk -v v="$1" -v l="$2" 'BEGIN { print (v < l ? "PASS" : "FAIL") }'
-}
-
 ratio() { # ratio A B -> A / B with two decimals, "inf" for A > 0 over 0
     awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print (a > 0 ? "inf" : "-") }'
 }
@@ -250,21 +252,22 @@ done
 
 # --- Idle: each program sits still for IDLE_SECONDS after start-up. ----------
 # Per program: name; command; conditions (plain: no buses; a11y: the session
-# and accessibility buses, Qt's bridge on); CPU % and wake-ups/s targets ("-":
-# none); the row of the peer in the same conditions that its ratios are taken
-# to ("-": none); whether it is at rest, where its CPU must be below that peer's;
-# and whether the memory target holds for it.
+# and accessibility buses, Qt's bridge on); the row of its yardstick, the bare
+# window that shows the same changes, whose CPU time it is held to within
+# MAX_IDLE_CPU_RATIO ("-": none); its wake-ups/s target ("-": none); the row of
+# the peer in the same conditions, for comparison ("-": none); and whether the
+# memory target holds for it. At rest the game changes only its clock; while
+# a line blinks, its clock and the line's three cells.
 idle_names=("Ternio, sign-in" "Ternio in play" "Ternio, line blinks"
     "Ternio, sign-in, a11y" "Ternio in play, a11y"
-    "four-in-a-row" "four-in-a-row, a11y" "bare_window --clock" "bare_window")
+    "four-in-a-row" "four-in-a-row, a11y" "bare_window --clock" "bare_window --blink" "bare_window")
 idle_cmds=("$GAME" "$GAME_IN_PLAY" "$GAME_IN_PLAY --win" "$GAME" "$GAME_IN_PLAY" "$PEER" "$PEER"
-    "$BARE --clock" "$BARE")
-idle_conditions=(plain plain plain a11y a11y peer peer-a11y plain plain)
-idle_max_cpu=(0.05 0.05 0.30 - - - - - -)
-idle_max_wakeups=(2 2 14 3 3 - - - -)
-idle_peer=(5 5 5 6 6 - - - -)
-idle_at_rest=(1 1 0 0 0 0 0 0 0)
-idle_memory=(1 1 1 1 1 0 0 0 0)
+    "$BARE --clock" "$BARE --blink" "$BARE")
+idle_conditions=(plain plain plain a11y a11y peer peer-a11y plain plain plain)
+idle_yardstick=(7 7 8 - - - - - - -)
+idle_max_wakeups=(2 2 14 3 3 - - - - -)
+idle_peer=(5 5 5 6 6 - - - - -)
+idle_memory=(1 1 1 1 1 0 0 0 0 0)
 declare -A idle_lines
 note "idle: $IDLE_RUNS x $((SETTLE_SECONDS + IDLE_SECONDS)) s per program"
 for r in $(seq "$IDLE_RUNS"); do
@@ -350,7 +353,7 @@ report() {
     echo "Idle, ${IDLE_SECONDS} s measured from ${SETTLE_SECONDS} s after the first window was mapped (median of $IDLE_RUNS runs);"
     echo "a11y: with a session bus, the accessibility bus and its registry, and Qt's bridge on"
     printf '  %-22s %9s %9s %10s %10s %10s\n' program "CPU %" "CPU % ns" "wakeups/s" "VmRSS MiB" "VmHWM MiB"
-    local k c n w s h verdicts
+    local k c n w s h y verdicts
     for k in "${!idle_names[@]}"; do
         c=$(idle_median "$k" cpu_stat_pct)
         n=$(idle_median "$k" cpu_ns_pct)
@@ -359,7 +362,9 @@ report() {
         h=$(mib "$(idle_median "$k" vmhwm_kb)")
         verdicts=()
         # The nanosecond figure, since clock ticks move in steps of 0.1 % over 10 s.
-        [[ ${idle_max_cpu[$k]} != - ]] && verdicts+=("CPU <= ${idle_max_cpu[$k]} $(verdict "$n" "${idle_max_cpu[$k]}")")
+        y=${idle_yardstick[$k]}
+        [[ $y != - ]] && verdicts+=("CPU <= $MAX_IDLE_CPU_RATIO x ${idle_names[$y]} $(verdict \
+            "$(ratio "$n" "$(idle_median "$y" cpu_ns_pct)")" "$MAX_IDLE_CPU_RATIO")")
         [[ ${idle_max_wakeups[$k]} != - ]] &&
             verdicts+=("wakeups <= ${idle_max_wakeups[$k]} $(verdict "$w" "${idle_max_wakeups[$k]}")")
         ((idle_memory[k])) && verdicts+=("VmRSS $(verdict "$s" "$MAX_RSS_MIB")" "VmHWM $(verdict "$h" "$MAX_RSS_MIB")")
@@ -369,19 +374,29 @@ report() {
     printf '  %-22s %9s %9s %10s %10s %10s\n' "memory target" "" "" "" "<= $MAX_RSS_MIB" "<= $MAX_RSS_MIB"
     echo
 
-    echo "Ternio as a ratio to the peer in the same conditions (medians; inf: the peer's figure is 0)"
-    printf '  %-22s %-20s %9s %10s %10s   %s\n' program peer "CPU % ns" "wakeups/s" "VmRSS" "at rest"
-    local p rest
+    echo "Ternio as a ratio to its yardstick, the bare window that shows the same changes (medians)"
+    printf '  %-22s %-20s %9s %10s   %s\n' program yardstick "CPU % ns" "wakeups/s" "target"
+    for k in "${!idle_names[@]}"; do
+        y=${idle_yardstick[$k]}
+        [[ $y == - ]] && continue
+        n=$(ratio "$(idle_median "$k" cpu_ns_pct)" "$(idle_median "$y" cpu_ns_pct)")
+        printf '  %-22s %-20s %9s %10s   %s\n' "${idle_names[$k]}" "${idle_names[$y]}" "$n" \
+            "$(ratio "$(idle_median "$k" wakeups_per_s)" "$(idle_median "$y" wakeups_per_s)")" \
+            "CPU <= $MAX_IDLE_CPU_RATIO $(verdict "$n" "$MAX_IDLE_CPU_RATIO")"
+    done
+    echo
+
+    echo "For comparison: Ternio as a ratio to the peer in the same conditions, which shows no clock"
+    echo "and does not blink (medians; inf: the peer's figure is 0)"
+    printf '  %-22s %-20s %9s %10s %10s\n' program peer "CPU % ns" "wakeups/s" "VmRSS"
+    local p
     for k in "${!idle_names[@]}"; do
         p=${idle_peer[$k]}
         [[ $p == - ]] && continue
-        rest=""
-        ((idle_at_rest[k])) && rest="CPU below the peer's $(below "$(idle_median "$k" cpu_ns_pct)" \
-            "$(idle_median "$p" cpu_ns_pct)")"
-        printf '  %-22s %-20s %9s %10s %10s   %s\n' "${idle_names[$k]}" "${idle_names[$p]}" \
+        printf '  %-22s %-20s %9s %10s %10s\n' "${idle_names[$k]}" "${idle_names[$p]}" \
             "$(ratio "$(idle_median "$k" cpu_ns_pct)" "$(idle_median "$p" cpu_ns_pct)")" \
             "$(ratio "$(idle_median "$k" wakeups_per_s)" "$(idle_median "$p" wakeups_per_s)")" \
-            "$(ratio "$(idle_median "$k" vmrss_kb)" "$(idle_median "$p" vmrss_kb)")" "$rest"
+            "$(ratio "$(idle_median "$k" vmrss_kb)" "$(idle_median "$p" vmrss_kb)")"
     done
     echo
 

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CommandLine.h"
+#include "platform/EndOfSession.h"
 #include "platform/Graphics.h"
 
 #include <QApplication>
@@ -16,12 +17,6 @@
 #include <cstdlib>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 TApplication* const Application = new TApplication;
 
@@ -126,20 +121,11 @@ void SpareWakeUps()
         qputenv("TZ", ":/etc/localtime");
 }
 
-#ifdef Q_OS_UNIX
-int signalPipe[2] = {-1, -1};
-
-extern "C" void OnTerminationSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-#endif
-
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    CatchEndOfSessionSignals();
     FollowCommandLine(argc, argv);
     // The desktop ties the windows to the menu entry by these names: X11 by the
     // window class, Wayland by the entry's file name.
@@ -174,20 +160,11 @@ void TApplication::InstallEndOfSessionHandlers()
 #if QT_CONFIG(sessionmanager)
     QObject::connect(qtApplication_, &QGuiApplication::commitDataRequest, [] { Halt(); });
 #endif
-#ifdef Q_OS_UNIX
-    // A signal handler may only write to a pipe; the halt itself runs on the
-    // user-interface thread, between two events.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    // The halt runs between two events; the signals are caught from the start.
+    if (EndOfSessionDescriptor() < 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qtApplication_);
+    auto* notifier = new QSocketNotifier(EndOfSessionDescriptor(), QSocketNotifier::Read, qtApplication_);
     QObject::connect(notifier, &QSocketNotifier::activated, [] { Halt(); });
-    struct sigaction action = {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(signal, &action, nullptr);
-#endif
 }
 
 void TApplication::SetTitle(QString value)
@@ -197,6 +174,9 @@ void TApplication::SetTitle(QString value)
 
 void TApplication::Run()
 {
+    // Asked to end while starting up: nothing is shown first.
+    if (EndOfSessionSignalled())
+        Halt();
     ShowMainForm();
     QApplication::exec();
 }

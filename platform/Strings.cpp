@@ -4,6 +4,7 @@
 #include "platform/RunTime.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -14,7 +15,13 @@
 #include <string_view>
 #include <utility>
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,19 +37,75 @@ namespace {
     throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
 }
 
-// The file a save writes before it takes the name: hidden, in the same
-// directory, and removed again unless the save hands it over.
+// The hidden names of a save's files begin with the program's name.
+QByteArray HiddenPrefix()
+{
+    return "." + QFile::encodeName(QCoreApplication::applicationName().toLower()) + "-";
+}
+
+// Opens an entry of the directory that is still the file `info` describes.
+int OpenSame(int directory, const QByteArray& name, const struct stat& info)
+{
+    int handle = ::openat(directory, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0 && errno == EACCES)
+        handle = ::openat(directory, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (handle >= 0 && (::fstat(handle, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+// A save killed between giving its file a hidden name and renaming it over
+// the score leaves the file behind. That name states the file's inode number,
+// which no other file can have, and a save holds a lock on its file until it
+// ends: a file of ours named so, that no one holds, is such a leftover.
+void RemoveLeftovers(int directory)
+{
+    DIR* entries = ::fdopendir(::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!entries)
+        return;
+    const QByteArray prefix = HiddenPrefix();
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (!name.startsWith(prefix) || ::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()
+            || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
+            continue;
+        const int handle = OpenSame(directory, name, info);
+        if (handle < 0)
+            continue;
+        struct stat named {};
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(directory, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == info.st_ino)
+            ::unlinkat(directory, name.constData(), 0);
+        ::close(handle);
+    }
+    ::closedir(entries);
+}
+
+// The file a save writes before it takes the name: in the same directory,
+// and nameless where the file system allows, so that a save that dies on the
+// way leaves nothing behind. Removed again unless the save hands it over.
 class NewFile {
 public:
-    // Creates a file of a name of its own, never following a link and never
-    // opening what is already there. The mode is narrowed by the umask.
-    NewFile(int directory, mode_t mode) : directory_(directory)
+    // Creates a file that no one else can have opened, never following a
+    // link. The mode is narrowed by the umask. Where the file system cannot
+    // make a nameless file, the file gets a hidden name of its own at once,
+    // unless the directory could not let that name go again.
+    NewFile(int directory, mode_t mode, bool directoryLetsNamesGo) : directory_(directory)
     {
-        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        handle_ = ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (handle_ >= 0) {
+            locked_ = ::flock(handle_, LOCK_EX | LOCK_NB) == 0;
+            return;
+        }
+        if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo)
+            return;
         for (int attempt = 0; attempt < 100 && handle_ < 0; ++attempt) {
-            name_ = ".ternio-";
-            for (int i = 0; i < 10; ++i)
-                name_ += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+            name_ = HiddenName();
             handle_ = ::openat(directory, name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (handle_ < 0 && errno != EEXIST)
                 break;
@@ -64,11 +127,23 @@ public:
     bool IsOpen() const { return handle_ >= 0; }
     int Handle() const { return handle_; }
 
-    // Closes the file; false when what was written may not have reached the disk.
-    bool Close() { return ::close(std::exchange(handle_, -1)) == 0; }
-    // Puts the file in the place of the name, whatever entry the name has.
-    bool Replace(const QByteArray& name)
+    // False when what was written may not have reached the disk.
+    bool Sync() const { return ::fsync(handle_) == 0; }
+
+    // Puts the file in the place of the name: a nameless file takes a name
+    // that nothing holds directly; otherwise it is renamed over whatever entry
+    // the name has.
+    bool Replace(const QByteArray& name, bool nameIsFree)
     {
+        if (nameIsFree && name_.isEmpty())
+            return Link(name);
+        if (name_.isEmpty()) {
+            // Only a save that holds its own file can tell leftovers from files in use.
+            if (locked_)
+                RemoveLeftovers(directory_);
+            if (!TakeHiddenName())
+                return false;
+        }
         if (::renameat(directory_, name_.constData(), directory_, name.constData()) != 0)
             return false;
         name_.clear();
@@ -76,23 +151,88 @@ public:
     }
 
 private:
+    // A name that hides the file from a listing and says whose it is.
+    static QByteArray HiddenName()
+    {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QByteArray name = HiddenPrefix();
+        for (int i = 0; i < 10; ++i)
+            name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+        return name;
+    }
+
+    // The nameless file's hidden name states its inode number, which is how a
+    // later save knows it for a leftover. Should something else hold that
+    // name, a name of chance does.
+    bool TakeHiddenName()
+    {
+        struct stat info {};
+        if (::fstat(handle_, &info) != 0)
+            return false;
+        QByteArray name = HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (Link(name)) {
+                name_ = std::move(name);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+            name = HiddenName();
+        }
+        return false;
+    }
+
+    // Gives the nameless file a name, which fails where the name is taken.
+    // Naming a file by its descriptor is for the privileged; anyone may name
+    // it through the link that /proc keeps for every open file.
+    bool Link(const QByteArray& name) const
+    {
+        if (::linkat(handle_, "", directory_, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
+        return ::linkat(AT_FDCWD, self.constData(), directory_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
     int directory_;
     int handle_ = -1;
+    bool locked_ = false;
     QByteArray name_;
 };
-
-// Gives a new file the permission bits of the file it replaces, and its owner
-// and group as far as this process may set them (as root it may). Where the
-// file system keeps no such bits, the save goes on without them.
-void TakeOver(int handle, const struct stat& old)
+// Gives a new file what the file it replaces has besides its content: its
+// owner and group as far as this process may set them (as root it may), then
+// its permissions, the access control list included, and its extended
+// attributes. The permissions must come over whole, or the new file might
+// let in someone the old one kept out; false when they cannot. What the file
+// system does not keep, the old file cannot have had.
+bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int handle)
 {
+    const int from = OpenSame(directory, name, old);
+    if (from < 0)
+        return false;
+    const auto closeFrom = qScopeGuard([from] { ::close(from); });
     if (::fchown(handle, old.st_uid, old.st_gid) != 0 && ::fchown(handle, uid_t(-1), old.st_gid) != 0) {
         // The file stays this process's, in its group.
     }
-    // After the owner, since a change of owner may clear mode bits.
-    if (::fchmod(handle, old.st_mode & 0777) != 0) {
-        // The file keeps the mode it was created with.
-    }
+    // After the owner, since a change of owner may clear mode bits. The list
+    // carries the mode's bits, with the group's standing for the list's mask.
+    if (::fchmod(handle, old.st_mode & 0777) != 0 || ::perm_copy_fd(name.constData(), from, name.constData(), handle, nullptr) != 0)
+        return false;
+    // Attributes this process may not set (another's trusted or security
+    // ones) stay behind, as the owner does.
+    (void)::attr_copy_fd(name.constData(), from, name.constData(), handle, nullptr, nullptr);
+    return true;
+}
+
+// An append-only directory takes new names but lets none go, so a file given
+// a name there could neither replace another nor be removed again.
+bool LetsNamesGo(int directory)
+{
+    int flags = 0;
+    if (::ioctl(directory, FS_IOC_GETFLAGS, &flags) != 0)
+        return true;  // a file system without such flags, or a directory held without reading
+    return (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) == 0;
 }
 
 }  // namespace
@@ -201,6 +341,10 @@ void TStrings::SaveToFile(const QString& fileName) const
             || ::faccessat(directoryHandle, name.constData(), W_OK, AT_EACCESS) != 0))
         CannotCreate(fileName);
 
+    const bool letsNamesGo = LetsNamesGo(directoryHandle);
+    if (exists && !letsNamesGo)
+        CannotCreate(fileName);
+
     // The name may change between the look above and the rename below; what
     // keeps the save safe is that it writes only to a file it has just created
     // itself, and that a rename replaces the entry under the name without ever
@@ -209,20 +353,18 @@ void TStrings::SaveToFile(const QString& fileName) const
     // it; a directory makes the rename fail. At worst the look above is
     // outdated, and an entry that it would have refused is replaced.
     // A file that replaces another is the process's alone until it has taken
-    // over the other's owner and mode.
-    NewFile file(directoryHandle, exists ? 0600 : 0666);
-    if (!file.IsOpen())
+    // over the other's owner and permissions.
+    NewFile file(directoryHandle, exists ? 0600 : 0666, letsNamesGo);
+    if (!file.IsOpen() || (exists && !TakeOver(directoryHandle, name, old, file.Handle())))
         CannotCreate(fileName);
-    if (exists)
-        TakeOver(file.Handle(), old);
     QFile stream;
     if (!stream.open(file.Handle(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         CannotCreate(fileName);
     SaveToStream(stream);
     stream.close();
-    if (::fsync(file.Handle()) != 0 || !file.Close())
+    if (!file.Sync())
         throw EWriteError(QStringLiteral("Stream-Write-Fehler"));
-    if (!file.Replace(name))
+    if (!file.Replace(name, !exists))
         CannotCreate(fileName);
     // So that the new name survives a power cut. The score is in place by now
     // and the old one gone, so a failure here has nothing left to undo.

@@ -38,15 +38,23 @@ public:
     // (whatever it points to), a FIFO, a device, a socket, a directory or a
     // write-protected file under the name raises EFCreateError
     // "Datei <name> kann nicht erstellt werden" and is left as it is, as does a
-    // name under which no file can be created, a name of blanks only included.
+    // name under which no file can be created, a name of blanks only included,
+    // and an existing file in a directory that lets no name go (append-only).
     // The content is written to a new file beside the old one and synced to the
     // disk, and only then renamed over the name, so a failed write, a full disk
     // included, leaves the old file as it was and raises EWriteError
     // "Stream-Write-Fehler"; and a link put in the name's place meanwhile is
-    // replaced, never written through. The file keeps its permission bits, and
-    // its owner and group where the process may set them; a new file gets
-    // 0666 less the umask. A save killed part way may leave the new file behind,
-    // hidden, under a name starting ".ternio-".
+    // replaced, never written through. The file keeps its owner and group where
+    // the process may set them, and its permissions whole: its mode, its access
+    // control list and its extended attributes; a file whose permissions
+    // cannot be read or given to the new one is refused as write-protected. A
+    // new file gets 0666 less the umask. The new file has no name until it is
+    // complete, where the file system allows: a save killed part way leaves
+    // nothing, unless it dies between naming the file and renaming it over the
+    // old one; the next save in the directory removes such a file, hidden under
+    // a name that starts with a full stop, the application's name and "-".
+    // Where the file system cannot make a nameless file, the new file is hidden
+    // under such a name from the start, and one killed part way stays.
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

@@ -1,14 +1,13 @@
 #include "scores/ScoreClaim.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,26 +43,49 @@ struct LockFolder {
     Descriptor descriptor;
 };
 
-// The folder of the lock files, opened; none where there is no folder that only
-// we can write to.
-LockFolder OpenLockFolder()
+// Whether a folder is this user's and no one else may put anything into it.
+bool IsOwnFolder(const Descriptor& folder)
 {
-    // As with every XDG variable, a relative path counts as none.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    LockFolder folder;
-    folder.path = runtime.startsWith('/')
-        ? runtime + "/ternio"
-        : QFile::encodeName(QDir::tempPath()) + "/ternio-" + QByteArray::number(::geteuid());
-    if (::mkdir(folder.path.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    folder.descriptor = Descriptor(::open(folder.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    // The temporary directory is shared: a folder that someone else made there
-    // first, or that others may write to, could hold their files under our names.
     struct stat info {};
-    if (!folder.descriptor || ::fstat(folder.descriptor.get(), &info) != 0 || info.st_uid != ::geteuid()
-        || (info.st_mode & 077) != 0)
+    return folder && ::fstat(folder.get(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 022) == 0;
+}
+
+// Whether the entry in the folder is a symbolic link.
+bool IsLink(const Descriptor& folder, const char* name)
+{
+    struct stat info {};
+    return ::fstatat(folder.get(), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The folder "ternio" in the parent, ours alone, opened; none where that
+// cannot be. The parent is the user's own, so what stands at the name was put
+// there by the user's programs: a link goes, an empty folder of another owner
+// goes, and one of ours that is open to others is closed to them; a file of
+// that name stays, and then there is no folder.
+LockFolder OpenLockFolder(const QByteArray& parentPath)
+{
+    const Descriptor parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!IsOwnFolder(parent))
         return {};
-    return folder;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::mkdirat(parent.get(), "ternio", 0700) != 0 && errno != EEXIST)
+            return {};
+        Descriptor folder(::openat(parent.get(), "ternio", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!folder) {
+            if (!IsLink(parent, "ternio") || ::unlinkat(parent.get(), "ternio", 0) != 0)
+                return {};
+        } else if (::fstat(folder.get(), &info) != 0) {
+            return {};
+        } else if (info.st_uid != ::geteuid()) {
+            if (::unlinkat(parent.get(), "ternio", AT_REMOVEDIR) != 0)
+                return {};
+        } else if ((info.st_mode & 077) == 0 || ::fchmod(folder.get(), 0700) == 0) {
+            return {parentPath + "/ternio", std::move(folder)};
+        }
+    }
+    return {};
 }
 
 // The surname may hold any character but "/" and control characters, at any
@@ -111,7 +133,32 @@ struct ScoreClaim::Lock {
     }
 };
 
+QByteArray ScoreClaim::UserFolder()
+{
+    const uid_t user = ::geteuid();
+    const QByteArray runtime = "/run/user/" + QByteArray::number(user);
+    if (IsOwnFolder(Descriptor(::open(runtime.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))))
+        return runtime;
+    // The home the user database names, which no variable of a start changes.
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || found->pw_dir[0] != '/')
+        return {};
+    const QByteArray cache = QByteArray(found->pw_dir) + "/.cache";
+    ::mkdir(cache.constData(), 0700);
+    return cache;
+}
+
 std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname)
+{
+    const QByteArray folder = UserFolder();
+    if (folder.isEmpty())
+        return ScoreClaim();
+    return Take(surname, folder);
+}
+
+std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const QByteArray& parent)
 {
     // The locks this process holds. A flock belongs to an open file: opening a
     // held file a second time would give a second lock that the first refuses,
@@ -120,7 +167,7 @@ std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname)
     std::erase_if(held, [](const std::weak_ptr<Lock>& lock) { return lock.expired(); });
 
     struct stat here {};
-    LockFolder folder = OpenLockFolder();
+    LockFolder folder = OpenLockFolder(parent);
     if (::stat(".", &here) != 0 || !folder.descriptor)
         return ScoreClaim();
     const QByteArray name = LockName(here, surname);
@@ -133,11 +180,17 @@ std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname)
     // Between our open and our lock the holder may have given the file up and
     // removed it; then the name is free and the next round opens the file under
     // it now. A name that runs out of rounds is taken and given up over and over
-    // meanwhile: it is in use.
+    // meanwhile: it is in use. The folder is ours alone, so a link at the name
+    // is our programs' doing, and goes.
     for (int round = 0; round < 16; ++round) {
         Descriptor file(::openat(folder.descriptor.get(), name.constData(),
-                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file)
+                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        if (!file && IsLink(folder.descriptor, name.constData())) {
+            ::unlinkat(folder.descriptor.get(), name.constData(), 0);
+            continue;
+        }
+        struct stat info {};
+        if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
             return ScoreClaim();
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)

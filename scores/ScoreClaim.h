@@ -15,15 +15,18 @@
 // - The hold ends with its last claim, and with the process however it ends, a
 //   crash or kill -9 included: it is an advisory lock (flock), which the kernel
 //   drops with the process, so no stale claim ever refuses a later start.
-// - Nothing is put into the working directory. The lock files live in
-//   $XDG_RUNTIME_DIR/ternio, or else in the folder ternio-<uid> of the
-//   temporary directory, named by the directory's device and inode and a hash
-//   of the surname. A hold that ends in the process (also at std::exit) removes
-//   its file; a killed process leaves an unlocked one, which refuses no one.
-// - Where no lock can be had at all (no folder for the lock files that only we
-//   can write to, a read-only file system, locks not supported), the claim is
-//   granted without a hold: it protects a score, it is no condition for playing.
+// - Nothing is put into the working directory. The lock files live in the
+//   folder "ternio" of the user's own folder for them (UserFolder), named by
+//   the directory's device and inode and a hash of the surname. That folder
+//   depends only on the user, never on a variable that two starts of one user
+//   may see differently, so a game from the menu and one from any shell meet
+//   in it. A hold that ends in the process (also at std::exit) removes its
+//   file; a killed process leaves an unlocked one, which refuses no one.
+// - Where no lock can be had at all (no such folder that only we can write to,
+//   a read-only file system, locks not supported), the claim is granted
+//   without a hold: it protects a score, it is no condition for playing.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -36,6 +39,15 @@ public:
     // Claims the surname in the current working directory; nothing when another
     // process holds that claim.
     static std::optional<ScoreClaim> Take(const QString& surname);
+    // The same, with the lock files in the folder "ternio" of `parent`, which
+    // must be the user's own.
+    static std::optional<ScoreClaim> Take(const QString& surname, const QByteArray& parent);
+
+    // The user's own folder for the lock files' folder: the per-user runtime
+    // directory /run/user/<uid> where it is the user's own, else the folder
+    // .cache in the home that the user database names, made where it is
+    // missing; empty where there is neither.
+    static QByteArray UserFolder();
 
     // Whether a lock stands behind the claim: false for a claim of nothing, and
     // for one granted where no lock could be had.

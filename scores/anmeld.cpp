@@ -83,6 +83,8 @@ void TForm7::Button1Click(TObject*)
     }
     if (FileExists(surname))
         LoadScore(surname);
+    else
+        StartScoreAfresh();
     ScoreFileName = surname;
     ScoreFileClaim = std::move(*claim);
     Form3->Visible = true;
@@ -103,6 +105,20 @@ void TForm7::LoadScore(const QString& fileName)
     Player2Wins = score.Counts[1];
     DrawCount = score.Counts[2];
     Form1->Memo1->Lines.Clear();
+}
+
+// A surname without a score file has won nothing yet, also when an earlier
+// sign-in of this run loaded another player's score: leaving would otherwise
+// write that player's wins under the new name.
+void TForm7::StartScoreAfresh()
+{
+    TStatusPanels& panels = Form1->StatusBar1->Panels;
+    panels[1]->Text = "0";
+    panels[3]->Text = "0";
+    panels[5]->Text = "0";
+    Player1Wins = 0;
+    Player2Wins = 0;
+    DrawCount = 0;
 }
 
 void TForm7::Button2Click(TObject*)

@@ -31,6 +31,7 @@ public:
 
 private:
     void LoadScore(const QString& fileName);
+    void StartScoreAfresh();
 };
 
 extern TForm7* Form7;

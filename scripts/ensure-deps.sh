@@ -12,34 +12,44 @@
 # package build, names what one side has and the other lacks.
 set -euo pipefail
 
-declare -A groups
-
 # Building the game and running its unit tests, as the package's own build does.
-groups[build]="
+build=(
   cmake ninja-build
   qt6-base-dev qt6-translations-l10n
+  # A save gives the new score file the old one's access control list and
+  # extended attributes.
+  pkgconf libacl1-dev libattr1-dev
+  # Renders the desktop icons from their drawing.
   python3 librsvg2-bin
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
   desktop-file-utils appstream man-db
-"
+)
 # What every Debian build machine has (build-essential), so no package names it.
-groups[essential]="g++ make dpkg-dev"
+essential=(g++ make dpkg-dev)
 # The end-to-end suite: a virtual display, a window manager, the player's
 # input, the buses assistive technology reads the program through; and the
 # compiler for its helper programs where it tests the installed package.
-groups[e2e]="
+e2e=(
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   g++
-"
+)
 # Building the Debian package and checking it as a distribution would.
-groups[package]="debhelper lintian devscripts"
+package=(debhelper lintian devscripts)
 # Testing the installed package: `scripts/make autopkgtest`.
-groups[autopkgtest]="autopkgtest"
+autopkgtest=(autopkgtest)
+groups=(build essential e2e package autopkgtest)
+
+# Checks that GROUP is one of the groups above.
+known() {
+    [[ " ${groups[*]} " == *" $1 "* ]] || { echo "ensure-deps.sh: no group '$1'" >&2; exit 2; }
+}
 
 if [[ ${1:-} == --list ]]; then
-    printf '%s\n' ${groups[${2:?--list needs a group}]}
+    known "${2:?--list needs a group}"
+    declare -n list=$2
+    printf '%s\n' "${list[@]}"
     exit 0
 fi
 wanted=("$@")
@@ -47,8 +57,9 @@ wanted=("$@")
 
 missing=()
 for group in "${wanted[@]}"; do
-    [[ -v groups[$group] ]] || { echo "ensure-deps.sh: no group '$group'" >&2; exit 2; }
-    for package in ${groups[$group]}; do
+    known "$group"
+    declare -n list=$group
+    for package in "${list[@]}"; do
         status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
         [[ $status == "install ok installed" || " ${missing[*]} " == *" $package "* ]] ||
             missing+=("$package")

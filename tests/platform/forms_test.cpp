@@ -15,6 +15,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+// This version of the C library declares these functions without C linkage.
+extern "C" {
+#include <sys/pidfd.h>
+}
+
 namespace {
 
 class FormsTest : public testing::Test {
@@ -335,6 +344,62 @@ INSTANTIATE_TEST_SUITE_P(HaltTest, RealHalt,
                                          HaltCase{"FromInsideAMessageBox", {"box"},
                                                   {"asking", "halting", "destroyed main", "destroyed owned", "finalized"}}),
                          testing::PrintToStringParamName());
+
+// Sends the signal to the process over and over, as fast as it can, until it
+// goes; a pidfd never reaches another process that takes the pid later.
+class SignalFlood {
+public:
+    SignalFlood(qint64 pid, int signal) : pidfd_(::pidfd_open(pid_t(pid), 0))
+    {
+        sender_ = std::thread([this, signal] {
+            while (!stop_ && ::pidfd_send_signal(pidfd_, signal, nullptr, 0) == 0)
+                ++sent_;
+        });
+    }
+    ~SignalFlood()
+    {
+        stop_ = true;
+        sender_.join();
+        ::close(pidfd_);
+    }
+    SignalFlood(const SignalFlood&) = delete;
+    SignalFlood& operator=(const SignalFlood&) = delete;
+
+    bool Started() const { return pidfd_ >= 0; }
+    long Sent() const { return sent_; }
+
+private:
+    int pidfd_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> sent_{0};
+    std::thread sender_;
+};
+
+// Catches a signal handler that can block: a flood of signals that comes while
+// a handler keeps the program from its message loop fills whatever carries the
+// news to the loop, and a handler that then waits for room hangs the program
+// for good. However many come, the program must end through a halt with 0.
+TEST(EndOfSessionTest, AFloodOfSignalsEndsTheProgramThroughAHalt)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        QProcess probe;
+        probe.start(QStringLiteral(HALT_PROBE), {QStringLiteral("busy")});
+        ASSERT_TRUE(probe.waitForReadyRead(30000));
+        ASSERT_EQ(probe.readLine(), "busy\n");
+        {
+            SignalFlood flood(probe.processId(), signal);
+            ASSERT_TRUE(flood.Started());
+            const bool ended = probe.waitForFinished(30000);
+            if (!ended)
+                probe.kill();
+            ASSERT_TRUE(ended) << "hung after " << flood.Sent() << " signals";
+        }
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(probe.exitCode(), 0) << signal;
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                  (QStringList{"destroyed main", "destroyed owned", "finalized"}));
+    }
+}
 
 }  // namespace
 

@@ -2,10 +2,14 @@
 
 #include "platform/Controls.h"
 #include "platform/Errors.h"
+#include "tests/support/FifoReleaser.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/LinkSwapper.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WorkingDirectory.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -32,21 +36,21 @@
 #include <thread>
 #include <vector>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <poll.h>
+#include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 QStringList LinesOf(const TStrings& strings)
 {
@@ -84,6 +88,7 @@ protected:
     void TearDown() override { ResetTestApplication(); }
 
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QString Directory() const { return dir_.path(); }
 
     static void WriteBytes(const QString& path, const QByteArray& bytes)
     {
@@ -520,6 +525,216 @@ TEST_F(StringsFiles, SaveAsRootKeepsTheOwnerAndGroup)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("fremd")});
 }
 
+// The access control list of a file as text, empty for a file with none
+// beyond its mode.
+std::string AccessListOf(const QString& path)
+{
+    acl_t list = ::acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (!list)
+        return {};
+    std::string text;
+    if (::acl_equiv_mode(list, nullptr) != 0) {
+        char* written = ::acl_to_any_text(list, nullptr, ',', 0);
+        text = written;
+        ::acl_free(written);
+    }
+    ::acl_free(list);
+    return text;
+}
+
+std::string AttributeOf(const QString& path, const char* name)
+{
+    char value[256];
+    const ssize_t size = ::lgetxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? std::string() : std::string(value, std::size_t(size));
+}
+
+struct KeptCase {
+    const char* name;
+    const char* accessList;  // a file's list of entries beyond its mode; none for a plain file
+    const char* attribute;   // the value of user.ternio; none for a file without
+};
+
+std::ostream& operator<<(std::ostream& out, const KeptCase& row) { return out << row.name; }
+
+class SaveKeeps : public StringsFiles, public testing::WithParamInterface<KeptCase> {};
+
+// Catches a save that drops the file's access control list, so that the user
+// it names can no longer write and the group, whose bits were the list's mask,
+// can now; or that drops its extended attributes.
+TEST_P(SaveKeeps, TheAccessControlListAndTheExtendedAttributes)
+{
+    const KeptCase& c = GetParam();
+    const QString file = Path("Meier");
+    WriteBytes(file, "1\r\n2\r\n3\r\n");
+    const QByteArray path = Native(file);
+    ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+    if (c.accessList) {
+        acl_t list = ::acl_from_text(c.accessList);
+        ASSERT_NE(list, nullptr);
+        const int set = ::acl_set_file(path.constData(), ACL_TYPE_ACCESS, list);
+        ::acl_free(list);
+        if (set != 0)
+            GTEST_SKIP() << "No access control lists here: " << std::strerror(errno);
+    }
+    if (c.attribute && ::lsetxattr(path.constData(), "user.ternio", c.attribute, std::strlen(c.attribute), 0) != 0)
+        GTEST_SKIP() << "No user attributes here: " << std::strerror(errno);
+    const std::string list = AccessListOf(file);
+    const mode_t mode = ModeOf(file);
+
+    TStrings strings;
+    strings.Add(QStringLiteral("4"));
+    strings.SaveToFile(file);
+
+    EXPECT_EQ(ReadBytes(file), "4\r\n");
+    EXPECT_EQ(AccessListOf(file), list);
+    EXPECT_EQ(ModeOf(file), mode) << "the group's bits stand for the list's mask";
+    EXPECT_EQ(AttributeOf(file, "user.ternio"), c.attribute ? c.attribute : "");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Meier")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, SaveKeeps,
+    testing::Values(KeptCase{"APlainFile", nullptr, nullptr},
+                    KeptCase{"AnAccessControlList", "u::rw-,u:12345:rw-,g::r--,m::rw-,o::---", nullptr},
+                    KeptCase{"AnExtendedAttribute", nullptr, "Gelb"},
+                    KeptCase{"Both", "u::rw-,u:12345:rw-,g::r--,g:12345:r--,m::rw-,o::---", "Gr\xC3\xBCn"}),
+    testing::PrintToStringParamName());
+
+// Sets the directory's append-only flag, which lets names in but none go, and
+// takes it off again.
+class AppendOnly {
+public:
+    explicit AppendOnly(const QString& directory)
+        : handle_(::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        if (::ioctl(handle_, FS_IOC_GETFLAGS, &flags) != 0) {
+            error_ = errno;
+            return;
+        }
+        flags |= FS_APPEND_FL;
+        error_ = ::ioctl(handle_, FS_IOC_SETFLAGS, &flags) == 0 ? 0 : errno;
+    }
+    ~AppendOnly()
+    {
+        int flags = 0;
+        if (error_ == 0 && ::ioctl(handle_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_APPEND_FL;
+            ::ioctl(handle_, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(handle_);
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+
+    // Why the flag could not be set; 0 once it is.
+    int Error() const { return error_; }
+
+private:
+    int handle_;
+    int error_ = 0;
+};
+
+// Catches a save in a directory that lets names in but none go which leaves
+// its new file behind under a hidden name, one more each time it is refused;
+// and one that refuses a new file there, which needs no name to go.
+TEST_F(StringsFiles, InAnAppendOnlyDirectoryASaveLeavesNothingBehind)
+{
+    const QString file = Path("Meier");
+    WriteBytes(file, "1\r\n2\r\n3\r\n");
+    const AppendOnly appendOnly(Directory());
+    if (appendOnly.Error() != 0)
+        GTEST_SKIP() << "The directory cannot be made append-only here: " << std::strerror(appendOnly.Error());
+
+    TStrings strings;
+    strings.Add(QStringLiteral("4"));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        ExpectError<EFCreateError>([&] { strings.SaveToFile(file); },
+            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(file));
+    EXPECT_EQ(ReadBytes(file), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Meier")});
+
+    strings.SaveToFile(Path("Neumann"));
+    EXPECT_EQ(ReadBytes(Path("Neumann")), "4\r\n");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Neumann")}));
+}
+
+// The hidden name a save gives the file it renames over the score: the
+// program's name, then the file's inode number.
+QByteArray HiddenName(ino_t inode)
+{
+    return "." + QFile::encodeName(QCoreApplication::applicationName().toLower()) + "-"
+        + QByteArray::number(quint64(inode), 16);
+}
+
+struct LeftoverCase {
+    const char* name;
+    // Makes the planted file what the case needs, and returns its hidden name;
+    // `held` may keep the file open for the case. Nothing where this process
+    // cannot prepare the case.
+    std::function<QByteArray(const QString& path, ino_t inode, QFile& held)> prepare;
+    bool removed;
+};
+
+std::ostream& operator<<(std::ostream& out, const LeftoverCase& row) { return out << row.name; }
+
+const LeftoverCase kLeftovers[] = {
+    {"ALeftover", [](const QString&, ino_t inode, QFile&) { return HiddenName(inode); }, true},
+    {"AFileInAnotherSave",
+     [](const QString& path, ino_t inode, QFile& held) {
+         // A save in progress holds a lock on its file.
+         held.setFileName(path);
+         return held.open(QIODevice::ReadOnly) && ::flock(held.handle(), LOCK_EX | LOCK_NB) == 0 ? HiddenName(inode)
+                                                                                                 : QByteArray();
+     },
+     false},
+    {"ANameOfAnotherNumber", [](const QString&, ino_t inode, QFile&) { return HiddenName(inode + 1); }, false},
+    {"AFileWithASecondName",
+     [](const QString& path, ino_t inode, QFile&) {
+         return ::link(Native(path).constData(), Native(path + ".zweit").constData()) == 0 ? HiddenName(inode)
+                                                                                          : QByteArray();
+     },
+     false},
+    {"AnotherUsersFile",
+     [](const QString& path, ino_t inode, QFile&) {
+         return ::chown(Native(path).constData(), 12345, 12345) == 0 ? HiddenName(inode) : QByteArray();
+     },
+     false},
+};
+
+class SaveFindsLeftovers : public StringsFiles, public testing::WithParamInterface<LeftoverCase> {};
+
+// A save killed between naming its new file and renaming it over the score
+// leaves that file behind. Catches such leftovers that pile up because no later
+// save removes them, and a save that removes what is no leftover: a file in
+// the middle of another save, a file that only looks like one (a player may
+// name themselves so), one with a second name, another user's.
+TEST_P(SaveFindsLeftovers, AndRemovesOnlyThem)
+{
+    const QString score = Path("Meier");
+    WriteBytes(score, "1\r\n");
+    const QString planted = Path("planted");
+    WriteBytes(planted, "2\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(Native(planted).constData(), &info), 0);
+    QFile held;
+    const QByteArray hidden = GetParam().prepare(planted, info.st_ino, held);
+    if (hidden.isEmpty())
+        GTEST_SKIP() << "This process cannot prepare the case here: " << std::strerror(errno);
+    const QString leftover = Path(hidden.constData());
+    ASSERT_EQ(::rename(Native(planted).constData(), Native(leftover).constData()), 0);
+
+    TStrings strings;
+    strings.Add(QStringLiteral("3"));
+    strings.SaveToFile(score);
+
+    EXPECT_EQ(ReadBytes(score), "3\r\n");
+    EXPECT_EQ(QFileInfo::exists(leftover), !GetParam().removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveFindsLeftovers, testing::ValuesIn(kLeftovers), testing::PrintToStringParamName());
+
 // A device that refuses writes, or takes only the first bytes of each.
 class FailingDevice : public QIODevice {
 public:
@@ -555,34 +770,6 @@ TEST(Strings, SaveToStreamReportsAFailedWrite)
     }
 }
 
-// Lowers this process's file size limit so that writing a file fails part way,
-// and ignores the signal that would otherwise end the process; restores both.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ok_ = getrlimit(RLIMIT_FSIZE, &previous_) == 0;
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        ok_ = ok_ && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool Ok() const { return ok_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-    bool ok_ = false;
-};
-
 // Catches a failed write that still replaces the old file with a truncated one,
 // or goes unreported, or leaves the half-written file behind.
 TEST_F(StringsFiles, SaveKeepsTheOldFileWhenTheWriteFails)
@@ -616,39 +803,6 @@ TEST_F(StringsFiles, SaveThenLoadGivesTheSameLines)
 }
 
 // --- Names that are no regular file ---------------------------------------------
-
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-// Opens the writing end of a FIFO whenever a reader holds the other end, and
-// closes it again at once. A reader that waits in open() for a writer is let go
-// and then reads the end of the stream, so a load that waits fails its test
-// instead of hanging it.
-class FifoReleaser {
-public:
-    explicit FifoReleaser(const QString& fifo) : fifo_(Native(fifo)), thread_([this] { Run(); }) {}
-    ~FifoReleaser()
-    {
-        done_ = true;
-        thread_.join();
-    }
-    FifoReleaser(const FifoReleaser&) = delete;
-    FifoReleaser& operator=(const FifoReleaser&) = delete;
-
-private:
-    void Run()
-    {
-        while (!done_) {
-            const int writer = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer >= 0)
-                ::close(writer);
-            std::this_thread::yield();
-        }
-    }
-
-    QByteArray fifo_;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 // Catches a FIFO taken for a file: opening it for reading waits for a writer that
 // never comes, and what a writer sends has no end. Through a link it is the same.
@@ -743,182 +897,62 @@ int BindSocket(const QByteArray& path)
     return result;
 }
 
+// What a name may stand for besides a regular file, planted at a path. The
+// planting may point at the fixture's file, folder and FIFO.
+struct Planted {
+    QString file, folder, fifo;
+};
+
+struct EntryCase {
+    const char* name;
+    std::function<int(const QByteArray& path, const Planted& others)> plant;
+};
+
+std::ostream& operator<<(std::ostream& out, const EntryCase& row) { return out << row.name; }
+
+int LinkTo(const QString& to, const QByteArray& path) { return ::symlink(Native(to).constData(), path.constData()); }
+
+const EntryCase kEntriesButFiles[] = {
+    {"LinkToAFile", [](const QByteArray& path, const Planted& p) { return LinkTo(p.file, path); }},
+    {"DanglingLink", [](const QByteArray& path, const Planted& p) { return LinkTo(p.file + ".fehlt", path); }},
+    {"LinkToADirectory", [](const QByteArray& path, const Planted& p) { return LinkTo(p.folder, path); }},
+    {"LinkToAFifo", [](const QByteArray& path, const Planted& p) { return LinkTo(p.fifo, path); }},
+    {"Fifo", [](const QByteArray& path, const Planted&) { return ::mkfifo(path.constData(), 0600); }},
+    {"Device", [](const QByteArray& path, const Planted&) { return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)); }},
+    {"Socket", [](const QByteArray& path, const Planted&) { return BindSocket(path); }},
+    {"Directory", [](const QByteArray& path, const Planted&) { return ::mkdir(path.constData(), 0700); }},
+};
+
+class SaveRefuses : public StringsFiles, public testing::WithParamInterface<EntryCase> {};
+
 // Catches a save that writes through a link, whatever it points to, or renames
 // its file over a FIFO, a device, a socket or a directory: the entry must stay
 // as it was, and so must what a link points to.
-TEST_F(StringsFiles, SaveRefusesEverythingButARegularFile)
+TEST_P(SaveRefuses, EverythingButARegularFile)
 {
-    const QString target = Path("ziel.txt");
+    const Planted others{Path("ziel.txt"), Path("ordner"), Path("fifo")};
     const QByteArray targetBytes = "Ziel\r\n";
-    WriteBytes(target, targetBytes);
-    const QString folder = Path("ordner");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString fifo = Path("fifo");
-    ASSERT_EQ(::mkfifo(Native(fifo).constData(), 0600), 0) << std::strerror(errno);
-    const auto linkTo = [](const QString& to) {
-        return [to](const QByteArray& path) { return ::symlink(Native(to).constData(), path.constData()); };
-    };
-    const struct {
-        const char* name;
-        std::function<int(const QByteArray&)> plant;
-    } cases[] = {
-        {"link to a file", linkTo(target)},
-        {"dangling link", linkTo(Path("fehlt.txt"))},
-        {"link to a directory", linkTo(folder)},
-        {"link to a FIFO", linkTo(fifo)},
-        {"FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600); }},
-        {"device", [](const QByteArray& path) { return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)); }},
-        {"socket", BindSocket},
-        {"directory", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700); }},
-    };
+    WriteBytes(others.file, targetBytes);
+    ASSERT_TRUE(QDir().mkdir(others.folder));
+    ASSERT_EQ(::mkfifo(Native(others.fifo).constData(), 0600), 0) << std::strerror(errno);
+    const QString name = Path("spieler");
+    if (GetParam().plant(Native(name), others) != 0)
+        GTEST_SKIP() << "This process may not create one here: " << std::strerror(errno);
+    const EntryState before = StateOf(name);
+    const QStringList entries = Entries();
+
     TStrings strings;
     strings.Add(QStringLiteral("neu"));
-    int number = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString name = Path("spieler") + QString::number(++number);
-        if (c.plant(Native(name)) != 0) {
-            // Only a device may be beyond this process's rights to create.
-            EXPECT_STREQ(c.name, "device") << std::strerror(errno);
-            std::cerr << "Not checked: " << c.name << " (" << std::strerror(errno) << ")\n";
-            continue;
-        }
-        const EntryState before = StateOf(name);
-        const QStringList entries = Entries();
+    ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
+        QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
 
-        ExpectError<EFCreateError>([&] { strings.SaveToFile(name); },
-            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(name));
-
-        EXPECT_EQ(StateOf(name), before);
-        EXPECT_EQ(Entries(), entries);
-        EXPECT_EQ(ReadBytes(target), targetBytes);
-    }
-    EXPECT_FALSE(QFileInfo::exists(Path("fehlt.txt")));
+    EXPECT_EQ(StateOf(name), before);
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(ReadBytes(others.file), targetBytes);
+    EXPECT_FALSE(QFileInfo::exists(others.file + ".fehlt"));
 }
 
-// Swaps a name with a symbolic link and back at exact moments of a save. The
-// saves run on a thread of their own, under a seccomp filter that holds each of
-// that thread's system calls until the swapper, on the calling thread, has
-// seen it. So the link can take the name's place right before any system call
-// of a save and leave again before any later one: every timing of a race that
-// swaps the name while a save runs, each tried once, with no dependence on how
-// the machine schedules the two threads.
-class LinkSwapper {
-public:
-    LinkSwapper(const QString& name, const QString& link) : name_(Native(name)), link_(Native(link)) {}
-
-    // Runs saves on the saving thread and serves it until saves returns. Gives
-    // the reason when this system cannot hold a thread's system calls.
-    std::optional<std::string> Run(const std::function<void()>& saves)
-    {
-        std::thread saving([&] {
-            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
-                listener_ = -errno;
-                return;
-            }
-            sock_filter holdEverything{BPF_RET | BPF_K, 0, 0, SECCOMP_RET_USER_NOTIF};
-            sock_fprog filter{1, &holdEverything};
-            const long listener = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter);
-            listener_ = listener < 0 ? -errno : int(listener);
-            if (listener >= 0)
-                saves();
-        });
-        while (listener_ == kNoListenerYet)
-            std::this_thread::yield();
-        if (listener_ < 0) {
-            saving.join();
-            return std::string("no seccomp listener: ") + std::strerror(-listener_);
-        }
-        Serve(listener_);
-        // Should serving have stopped early, the saving thread's system calls
-        // now fail instead of waiting for ever.
-        ::close(listener_);
-        saving.join();
-        return std::nullopt;
-    }
-
-    // On the saving thread: runs save with the link in the name's place from
-    // right before its system call number `in` (counted from 0) to right before
-    // number `out`, or to the thread's first system call after the save.
-    // Returns the number of system calls the save made.
-    template <class Save>
-    int During(int in, int out, Save&& save)
-    {
-        in_ = in;
-        out_ = out;
-        calls_ = 0;
-        saving_ = true;
-        save();
-        saving_ = false;
-        return calls_;
-    }
-
-    int SwapFailures() const { return swapFailures_; }
-
-private:
-    static constexpr int kNoListenerYet = std::numeric_limits<int>::min();
-
-    void Serve(int listener)
-    {
-        seccomp_notif_sizes sizes{};
-        if (::syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) != 0)
-            return;
-        // The kernel may know a longer record than these headers.
-        std::vector<char> request(std::max<std::size_t>(sizes.seccomp_notif, sizeof(seccomp_notif)));
-        std::vector<char> response(std::max<std::size_t>(sizes.seccomp_notif_resp, sizeof(seccomp_notif_resp)));
-        for (;;) {
-            pollfd ready{listener, POLLIN, 0};
-            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
-                return;
-            if (ready.revents & POLLHUP)
-                return;  // the saving thread has ended
-            std::fill(request.begin(), request.end(), 0);
-            auto* call = reinterpret_cast<seccomp_notif*>(request.data());
-            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, call) != 0) {
-                if (errno == EINTR || errno == ENOENT)
-                    continue;
-                return;
-            }
-            Step();
-            std::fill(response.begin(), response.end(), 0);
-            auto* reply = reinterpret_cast<seccomp_notif_resp*>(response.data());
-            reply->id = call->id;
-            reply->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, reply) != 0 && errno != ENOENT)
-                return;
-        }
-    }
-
-    // Called while the saving thread waits at the start of a system call.
-    void Step()
-    {
-        if (!saving_) {
-            if (linkIn_)
-                Swap();
-            return;
-        }
-        if (calls_ == in_ || (calls_ == out_ && linkIn_))
-            Swap();
-        ++calls_;
-    }
-
-    void Swap()
-    {
-        if (::renameat2(AT_FDCWD, name_.constData(), AT_FDCWD, link_.constData(), RENAME_EXCHANGE) != 0)
-            ++swapFailures_;
-        linkIn_ = !linkIn_;
-    }
-
-    QByteArray name_;
-    QByteArray link_;
-    std::atomic<int> listener_{kNoListenerYet};
-    std::atomic<bool> saving_{false};
-    std::atomic<int> in_{-1};
-    std::atomic<int> out_{-1};
-    std::atomic<int> calls_{0};
-    std::atomic<bool> linkIn_{false};
-    std::atomic<int> swapFailures_{0};
-};
+INSTANTIATE_TEST_SUITE_P(Strings, SaveRefuses, testing::ValuesIn(kEntriesButFiles), testing::PrintToStringParamName());
 
 // Catches a save that a link swapped in at the right moment still redirects:
 // whatever the name holds at any moment, the save must never write to the file
@@ -1062,7 +1096,9 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveOnAFullDisk, testing::ValuesIn(kFullDiskCa
 
 // Catches a save that empties the file or writes over it in place: killed at
 // any moment, it must leave the old content or the new one. Readers between the
-// saves must never see anything else either.
+// saves must never see anything else either. And catches files left beside it:
+// only a kill between naming the new file and renaming it can leave one, and
+// the next save removes it.
 TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
 {
     const QString file = Path("punkte.txt");
@@ -1079,6 +1115,7 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
     };
     std::mt19937 random(1252);
     std::uniform_int_distribution<int> readsBeforeKill(0, 40);
+    int killsThatLeftAFile = 0;
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess probe;
@@ -1094,7 +1131,15 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
         ASSERT_TRUE(probe.waitForFinished(30000));
         ASSERT_EQ(probe.exitStatus(), QProcess::CrashExit) << "the probe stopped saving by itself";
         ASSERT_TRUE(oldOrNew(ReadBytes(file)));
+        if (Entries().size() > 1)
+            ++killsThatLeftAFile;
+        ASSERT_LE(Entries().size(), 2) << "a leftover that the next save did not remove";
     }
+    std::cout << "Kills that left a file beside the score: " << killsThatLeftAFile << " of 200\n";
+    TStrings last;
+    last.Add(QStringLiteral("4"));
+    last.SaveToFile(file);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The claim on a surname in a working directory, between this process and
-// another one (claim_probe), with the lock files in a runtime folder of the
-// test's own.
+// another one (claim_probe), with the lock files in a folder of the test's own,
+// and in the user's own folder where two starts must meet.
 
 #include "scores/ScoreClaim.h"
 #include "tests/support/ClaimProbe.h"
@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,31 +30,18 @@ namespace {
 const QStringList kGranted{"granted"};
 const QStringList kRefused{"refused"};
 
-// Sets an environment variable, or unsets it for a null value, until it goes.
-class Environment {
-public:
-    Environment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name))
-    {
-        Set(value);
-    }
-    ~Environment() { Set(previous_); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    void Set(const QByteArray& value) const { value.isNull() ? qunsetenv(name_) : qputenv(name_, value); }
-
-    const char* name_;
-    QByteArray previous_;
-};
-
 class ScoreClaimTest : public testing::Test {
 protected:
-    QString LockFolder() const { return runtime_.path() + "/ternio"; }
+    QString LockFolder() const { return folder_.path() + "/ternio"; }
     QStringList LockFiles() const { return QDir(LockFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    QByteArray Folder() const { return QFile::encodeName(folder_.path()); }
+    std::optional<ScoreClaim> Take(const QString& surname) const { return ScoreClaim::Take(surname, Folder()); }
+    QStringList StartOther(ClaimProbe& other, const QStringList& surnames) const
+    {
+        return other.Start(directory.Path(), surnames, folder_.path());
+    }
 
-    QTemporaryDir runtime_;
-    Environment runtimeVariable_{"XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path())};
+    QTemporaryDir folder_;
     InWorkingDirectory directory;
 };
 
@@ -64,24 +53,24 @@ TEST_F(ScoreClaimTest, AClaimInAnotherGameRefusesTheSameSurnameInTheSameFolderOn
 {
     const QString longName(300, u'ä');
     ClaimProbe other;
-    ASSERT_EQ(other.Start(directory.Path(), {"Müller"}), kGranted);
+    ASSERT_EQ(StartOther(other, {"Müller"}), kGranted);
     ClaimProbe otherWithLongName;
-    ASSERT_EQ(otherWithLongName.Start(directory.Path(), {longName}), kGranted);
+    ASSERT_EQ(StartOther(otherWithLongName, {longName}), kGranted);
     ClaimProbe otherWithOddName;
-    ASSERT_EQ(otherWithOddName.Start(directory.Path(), {"..\\* ?"}), kGranted);
+    ASSERT_EQ(StartOther(otherWithOddName, {"..\\* ?"}), kGranted);
 
-    EXPECT_FALSE(ScoreClaim::Take("Müller"));
-    EXPECT_FALSE(ScoreClaim::Take(longName));
-    EXPECT_FALSE(ScoreClaim::Take("..\\* ?"));
-    EXPECT_TRUE(ScoreClaim::Take("Meier"));
-    EXPECT_TRUE(ScoreClaim::Take(longName + u'e'));
+    EXPECT_FALSE(Take("Müller"));
+    EXPECT_FALSE(Take(longName));
+    EXPECT_FALSE(Take("..\\* ?"));
+    EXPECT_TRUE(Take("Meier"));
+    EXPECT_TRUE(Take(longName + u'e'));
 
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(directory.Path(), elsewhere.path() + "/link"));
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path() + "/link"));
-    EXPECT_FALSE(ScoreClaim::Take("Müller")) << "the same folder by another path";
+    EXPECT_FALSE(Take("Müller")) << "the same folder by another path";
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    const std::optional<ScoreClaim> inAnotherFolder = ScoreClaim::Take("Müller");
+    const std::optional<ScoreClaim> inAnotherFolder = Take("Müller");
     ASSERT_TRUE(inAnotherFolder);
     EXPECT_TRUE(inAnotherFolder->Held());
     ASSERT_TRUE(QDir::setCurrent(directory.Path()));
@@ -96,8 +85,8 @@ TEST_F(ScoreClaimTest, TheClaimEndsWithTheOtherGameHoweverItEnds)
 {
     for (const bool killed : {true, false}) {
         ClaimProbe other;
-        ASSERT_EQ(other.Start(directory.Path(), {"Müller"}), kGranted);
-        ASSERT_FALSE(ScoreClaim::Take("Müller")) << killed;
+        ASSERT_EQ(StartOther(other, {"Müller"}), kGranted);
+        ASSERT_FALSE(Take("Müller")) << killed;
         ASSERT_EQ(LockFiles().size(), 1) << killed;
         if (killed)
             other.Kill();
@@ -105,7 +94,7 @@ TEST_F(ScoreClaimTest, TheClaimEndsWithTheOtherGameHoweverItEnds)
             other.Exit();
         EXPECT_EQ(LockFiles().size(), killed ? 1 : 0) << killed;
 
-        const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
+        const std::optional<ScoreClaim> claim = Take("Müller");
         ASSERT_TRUE(claim) << killed;
         EXPECT_TRUE(claim->Held()) << killed;
     }
@@ -117,32 +106,32 @@ TEST_F(ScoreClaimTest, TheClaimEndsWithTheOtherGameHoweverItEnds)
 // is still alive.
 TEST_F(ScoreClaimTest, ClaimingANameThisGameHoldsIsGrantedAndSharesTheHold)
 {
-    std::optional<ScoreClaim> first = ScoreClaim::Take("Müller");
+    std::optional<ScoreClaim> first = Take("Müller");
     ASSERT_TRUE(first);
-    std::optional<ScoreClaim> second = ScoreClaim::Take("Müller");
+    std::optional<ScoreClaim> second = Take("Müller");
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->Held());
 
     first.reset();
     ClaimProbe whileTheSecondHolds;
-    EXPECT_EQ(whileTheSecondHolds.Start(directory.Path(), {"Müller"}), kRefused);
+    EXPECT_EQ(StartOther(whileTheSecondHolds, {"Müller"}), kRefused);
     second.reset();
     ClaimProbe afterBoth;
-    EXPECT_EQ(afterBoth.Start(directory.Path(), {"Müller"}), kGranted);
+    EXPECT_EQ(StartOther(afterBoth, {"Müller"}), kGranted);
 }
 
 // Catches a claim that, moved to another surname, keeps the first one from
 // others or leaves its lock file behind; in this game and in another one.
 TEST_F(ScoreClaimTest, AClaimMovedToAnotherSurnameFreesTheFirst)
 {
-    ScoreClaim claim = ScoreClaim::Take("Alt").value();
-    claim = ScoreClaim::Take("Neu").value();
+    ScoreClaim claim = Take("Alt").value();
+    claim = Take("Neu").value();
     EXPECT_EQ(LockFiles().size(), 1);
     ClaimProbe other;
-    EXPECT_EQ(other.Start(directory.Path(), {"Alt", "Neu", "Anders"}), (QStringList{"granted", "refused", "granted"}));
+    EXPECT_EQ(StartOther(other, {"Alt", "Neu", "Anders"}), (QStringList{"granted", "refused", "granted"}));
 
-    EXPECT_TRUE(ScoreClaim::Take("Alt")) << "the other game moved on to Anders";
-    EXPECT_FALSE(ScoreClaim::Take("Anders"));
+    EXPECT_TRUE(Take("Alt")) << "the other game moved on to Anders";
+    EXPECT_FALSE(Take("Anders"));
 }
 
 // A holder removes its lock file as it lets go, so a game may lock a file that
@@ -163,7 +152,7 @@ TEST_F(ScoreClaimTest, GamesClaimingOneNameAtOnceNeverHoldItTogether)
         const pid_t pid = ::fork();
         if (pid == 0) {
             for (int round = 0; round < 300; ++round) {
-                const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
+                const std::optional<ScoreClaim> claim = Take("Müller");
                 if (!claim)
                     continue;
                 if (!claim->Held())
@@ -193,65 +182,173 @@ TEST_F(ScoreClaimTest, GamesClaimingOneNameAtOnceNeverHoldItTogether)
     ::munmap(memory, sizeof(Counts));
 }
 
-// Catches a claim without the runtime folder that puts its lock files into the
-// working directory (a relative XDG_RUNTIME_DIR), into a folder of the shared
-// temporary directory that others could have made, or nowhere at all.
-TEST_F(ScoreClaimTest, WithoutARuntimeFolderTheLocksGoToAFolderOfOurOwnInTheTemporaryDirectory)
-{
-    QTemporaryDir temporary;
-    const Environment temporaryVariable("TMPDIR", QFile::encodeName(temporary.path()));
-    const QString folder = temporary.path() + "/ternio-" + QString::number(::geteuid());
-    for (const QByteArray& runtime : {QByteArray(), QByteArray("relativ")}) {
-        const Environment runtimeVariable("XDG_RUNTIME_DIR", runtime);
-        const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
-        ASSERT_TRUE(claim) << runtime.constData();
-        EXPECT_TRUE(claim->Held()) << runtime.constData();
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << runtime.constData();
-        ClaimProbe other;
-        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}), kRefused) << runtime.constData();
+// Sets environment variables, or unsets those given no value, until it goes.
+class Environment {
+public:
+    explicit Environment(const QStringList& settings)
+    {
+        for (const QString& setting : settings) {
+            const QByteArray name = setting.section(u'=', 0, 0).toUtf8();
+            previous_.append({name, qgetenv(name.constData())});
+            if (setting.contains(u'='))
+                qputenv(name.constData(), setting.section(u'=', 1).toUtf8());
+            else
+                qunsetenv(name.constData());
+        }
     }
+    ~Environment()
+    {
+        for (const auto& [name, value] : previous_)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    QList<std::pair<QByteArray, QByteArray>> previous_;
+};
+
+// Catches a place for the lock files that depends on what a start of the
+// game happens to see: a game from the menu and one from a shell without
+// XDG_RUNTIME_DIR, with another TMPDIR or HOME, must meet in one folder, or
+// both sign in under one surname and the one leaving last writes over the
+// other's wins.
+TEST(ScoreClaimPlace, TwoStartsOfOneUserMeetWhateverTheirEnvironment)
+{
+    InWorkingDirectory directory;
+    QTemporaryDir elsewhere;
+    const QStringList environments[] = {
+        {"XDG_RUNTIME_DIR"},
+        {"XDG_RUNTIME_DIR=" + elsewhere.path()},
+        {"XDG_RUNTIME_DIR=relativ"},
+        {"TMPDIR=" + elsewhere.path()},
+        {"XDG_RUNTIME_DIR", "TMPDIR=" + elsewhere.path(), "HOME=" + elsewhere.path()},
+    };
+    const QByteArray folder = ScoreClaim::UserFolder();
+    ASSERT_FALSE(folder.isEmpty()) << "no folder of the user's own for the lock files";
+    const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->Held());
+    for (const QStringList& settings : environments) {
+        SCOPED_TRACE(settings.join(u' ').toStdString());
+        const Environment environment(settings);
+        EXPECT_EQ(ScoreClaim::UserFolder(), folder);
+        ClaimProbe other;
+        other.SetEnvironment(QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}), kRefused);
+    }
+    EXPECT_TRUE(directory.Files().isEmpty());
+}
+
+QStringList EntriesOf(const QString& path) { return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+struct InTheWayCase {
+    const char* name;
+    // Puts something in the way of the lock folder or of the lock file of a
+    // claim on Müller, perhaps pointing elsewhere; false where this process
+    // may not.
+    std::function<bool(const QString& lockFolder, const QString& lockFile, const QString& elsewhere)> plant;
+};
+
+std::ostream& operator<<(std::ostream& out, const InTheWayCase& row) { return out << row.name; }
+
+const InTheWayCase kInTheWay[] = {
+    {"ALinkAtTheLockFolder",
+     [](const QString& lockFolder, const QString&, const QString& elsewhere) {
+         return QDir(lockFolder).removeRecursively() && QFile::link(elsewhere, lockFolder);
+     }},
+    {"ALockFolderOpenToOthers",
+     [](const QString& lockFolder, const QString&, const QString&) {
+         return ::chmod(QFile::encodeName(lockFolder).constData(), 0777) == 0;
+     }},
+    {"ALockFolderMadeBySomeoneElse",
+     [](const QString& lockFolder, const QString&, const QString&) {
+         return ::chown(QFile::encodeName(lockFolder).constData(), 12345, 12345) == 0;
+     }},
+    {"ALinkAtTheLockFile",
+     [](const QString&, const QString& lockFile, const QString& elsewhere) {
+         return QFile::link(elsewhere + "/ziel", lockFile);
+     }},
+};
+
+class ClaimInTheWay : public ScoreClaimTest, public testing::WithParamInterface<InTheWayCase> {};
+
+// The folder of the lock files is the user's own, so whatever stands in the
+// way there was left by the user's own programs. Catches a claim that gives
+// way to it without a word, so that two games both sign in under one
+// surname; and one that follows a link there and creates its files elsewhere.
+TEST_P(ClaimInTheWay, IsClearedAndTheClaimHolds)
+{
+    QTemporaryDir elsewhere;
+    QString lockFile;
+    {
+        const std::optional<ScoreClaim> once = Take("Müller");
+        ASSERT_TRUE(once && once->Held());
+        ASSERT_EQ(LockFiles().size(), 1);
+        lockFile = LockFolder() + "/" + LockFiles().constFirst();
+    }
+    if (!GetParam().plant(LockFolder(), lockFile, elsewhere.path()))
+        GTEST_SKIP() << "This process may not put that in the way here.";
+
+    const std::optional<ScoreClaim> claim = Take("Müller");
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->Held());
+    ClaimProbe other;
+    EXPECT_EQ(StartOther(other, {"Müller"}), kRefused);
+
+    EXPECT_TRUE(EntriesOf(elsewhere.path()).isEmpty());
     struct stat info {};
-    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(LockFolder()).constData(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::geteuid());
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_TRUE(directory.Files().isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(ScoreClaimTest, ClaimInTheWay, testing::ValuesIn(kInTheWay), testing::PrintToStringParamName());
+
 // Where no lock can be had, the player must still be able to sign in. Catches
 // a claim refused for want of a folder, and a folder used that someone else
-// could have put there: a link, or one that others may write to.
+// could write to, or a file of the user's taken for one.
 TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHold)
 {
-    QTemporaryDir target;
     const struct {
         const char* name;
-        std::function<void()> prepare;
+        std::function<QByteArray()> prepare;  // returns the folder for the claim
     } cases[] = {
-        {"a file where the folder's parent should be",
+        {"a file for a folder",
          [this] {
-             QFile file(runtime_.path() + "/Datei");
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(file.fileName()));
+             QFile file(folder_.path() + "/Datei");
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return QFile::encodeName(file.fileName());
          }},
-        {"a link to a folder", [&] { ASSERT_TRUE(QFile::link(target.path(), LockFolder())); }},
         {"a folder others may write to",
          [this] {
-             ASSERT_TRUE(QDir().mkdir(LockFolder()));
-             ASSERT_EQ(::chmod(QFile::encodeName(LockFolder()).constData(), 0777), 0);
+             EXPECT_EQ(::chmod(Folder().constData(), 0777), 0);
+             return Folder();
+         }},
+        {"a file where the lock folder should be",
+         [this] {
+             QFile file(LockFolder());
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return Folder();
          }},
     };
     for (const auto& c : cases) {
-        const Environment runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
-        c.prepare();
-        const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
-        ASSERT_TRUE(claim) << c.name;
-        EXPECT_FALSE(claim->Held()) << c.name;
+        SCOPED_TRACE(c.name);
+        const QByteArray folder = c.prepare();
+        const bool fileAtTheLockFolder = QFileInfo(LockFolder()).isFile();
+        const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller", folder);
+        ASSERT_TRUE(claim);
+        EXPECT_FALSE(claim->Held());
         ClaimProbe other;
-        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}), kGranted) << c.name;
-        EXPECT_TRUE(QDir(target.path()).isEmpty()) << c.name;
-        EXPECT_TRUE(directory.Files().isEmpty()) << c.name;
+        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}, QFile::decodeName(folder)), kGranted);
+        EXPECT_TRUE(directory.Files().isEmpty());
+        EXPECT_EQ(QFileInfo(LockFolder()).isFile(), fileAtTheLockFolder) << "a file of the user's taken away";
+        EXPECT_FALSE(QFileInfo(LockFolder()).isDir()) << "a lock folder where no lock may be";
+        ::chmod(Folder().constData(), 0700);
+        QFile::remove(folder_.path() + "/Datei");
         QFile::remove(LockFolder());
-        QDir(LockFolder()).removeRecursively();
     }
 }
 

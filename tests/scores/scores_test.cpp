@@ -293,10 +293,26 @@ TEST_F(ScoresTest, AStoredScoreComesIntoThePanelsAsWrittenAndIntoTheCounters)
     EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
     EXPECT_TRUE(Form3->Visible);
 
+}
+
+// Catches a sign-in under a surname without a score file, after going back
+// from the start window, that keeps the panels and counters the surname before
+// it loaded: leaving would write that player's wins under the new name.
+TEST_F(ScoresTest, ANewSurnameAfterGoingBackStartsFromNothing)
+{
+    WriteFile("Schmidt", "5\r\n3\r\n2\r\n");
+    SignIn("Schmidt");
     BackToSignIn();
-    SignIn("Neu");
-    EXPECT_EQ(Score(), "  +5|$1F|-3") << "a surname without a file keeps what the last one loaded";
-    EXPECT_EQ(ScoreFileName, "Neu");
+    SignIn("Neumann");
+    EXPECT_EQ(ScoreFileName, "Neumann");
+    EXPECT_EQ(Score(), "0|0|0");
+    EXPECT_EQ(Counters(), "0|0|0");
+    EXPECT_TRUE(Form3->Visible);
+
+    QTest::mouseClick(Form3->Button1, Qt::LeftButton);  // "Spielen"
+    Form1->Beenden1->trigger();
+    EXPECT_EQ(ReadFile("Neumann"), "0\r\n0\r\n0\r\n");
+    EXPECT_EQ(ReadFile("Schmidt"), "5\r\n3\r\n2\r\n");
 }
 
 // A file named like the surname that is no score file must change nothing at

@@ -172,17 +172,12 @@ TEST_F(StartupTest, AnApplicationCloseRequestHaltsAlsoWithTheSignInWindowHidden)
     EXPECT_EQ(Form7, nullptr);
 }
 
-// Whether the process has installed a handler for the signal yet; until then the
-// signal would end it the default way, before the program runs.
-bool Catches(qint64 pid, int signal)
+// Whether the process has loaded the library: a platform plugin, once Qt has
+// taken the user's choice of window system.
+bool Loaded(qint64 pid, const QByteArray& library)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    return false;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 // Catches a program that ignores the desktop asking it to end, or ends with another code.
@@ -195,9 +190,38 @@ TEST(ProgramTest, TheProgramEndsThroughHaltOnTerminationSignals)
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TERNIO_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), signal); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Loaded(program.processId(), "libqoffscreen.so"); }, 60000));
         ::kill(pid_t(program.processId()), signal);
         ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(program.exitCode(), 0) << signal;
+        EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+    }
+}
+
+// Catches a program that leaves the signals of the session's end to their
+// default action while it starts up, or keeps them held back by a mask it
+// inherited: one that comes at the first moment (here pending from before the
+// program ran) must end it through a halt with 0, and nothing written.
+TEST(ProgramTest, ASignalAtTheFirstMomentEndsTheProgramWithZero)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        QTemporaryDir workingDirectory;
+        QProcess program;
+        program.setWorkingDirectory(workingDirectory.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setChildProcessModifier([signal] {
+            sigset_t held;
+            sigemptyset(&held);
+            sigaddset(&held, signal);
+            ::sigprocmask(SIG_BLOCK, &held, nullptr);
+            ::raise(signal);
+        });
+        program.start(QStringLiteral(TERNIO_PROGRAM), {});
+        const bool ended = program.waitForFinished(30000);
+        if (!ended)
+            program.kill();
+        ASSERT_TRUE(ended) << "still running with signal " << signal << " pending";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
         EXPECT_EQ(program.exitCode(), 0) << signal;
         EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
@@ -291,8 +315,8 @@ TEST_P(QtsOwnOptions, StartTheGame)
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     StartFromAShell(program, workingDirectory, c.arguments, c.environment);
     ASSERT_TRUE(program.waitForStarted());
-    // Once it handles the signal of the session's end, the game is up.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), SIGTERM); }, 60000))
+    // Once Qt has loaded the platform the user chose, the options have passed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Loaded(program.processId(), "libqoffscreen.so"); }, 60000))
         << "ended with " << program.exitCode();
     ::kill(pid_t(program.processId()), SIGTERM);
     ASSERT_TRUE(program.waitForFinished(10000));

@@ -18,11 +18,13 @@ public:
     ClaimProbe& operator=(const ClaimProbe&) = delete;
 
     // Starts the probe in the directory and waits for its answers: "granted" or
-    // "refused" for each surname, claimed in turn.
-    QStringList Start(const QString& directory, const QStringList& surnames)
+    // "refused" for each surname, claimed in turn. Its lock files go to the
+    // folder "ternio" of `folder`, or where a game's go without one.
+    QStringList Start(const QString& directory, const QStringList& surnames, const QString& folder = {})
     {
         process_.setWorkingDirectory(directory);
-        process_.start(QStringLiteral(CLAIM_PROBE), surnames);
+        process_.start(QStringLiteral(CLAIM_PROBE),
+                       folder.isEmpty() ? surnames : QStringList{QStringLiteral("--in"), folder} + surnames);
         QStringList answers;
         while (answers.size() < surnames.size()) {
             if (!process_.canReadLine() && !process_.waitForReadyRead(30000))
@@ -32,6 +34,9 @@ public:
         }
         return answers;
     }
+    // The environment it starts in.
+    void SetEnvironment(const QProcessEnvironment& environment) { process_.setProcessEnvironment(environment); }
+
     // Ends it as a crash or kill -9 would: nothing of its own runs.
     void Kill()
     {

@@ -4,13 +4,17 @@
 //   halt_probe        halts from a timer's handler
 //   halt_probe box    halts from inside a message box's own message loop, as a
 //                     signal or the end of the session does while a box is open
+//   halt_probe busy   prints "busy", keeps a handler busy for a second, then
+//                     waits in the message loop for a signal to end it
 
 #include "platform/Application.h"
 #include "platform/Timer.h"
 
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -42,14 +46,25 @@ int main(int argc, char* argv[])
 {
     // The probe's own argument is no option of the program's.
     const bool fromABox = argc > 1 && std::strcmp(argv[1], "box") == 0;
+    const bool busy = argc > 1 && std::strcmp(argv[1], "busy") == 0;
     argc = 1;
     Application->Initialize(argc, argv);
     Application->CreateForm(mainWindow);
     new Window(mainWindow, "owned");
     auto* timer = new TTimer(mainWindow, "Timer1");
     timer->Interval = 1;
-    timer->OnTimer = [timer, fromABox](TObject*) {
+    timer->OnTimer = [timer, fromABox, busy](TObject*) {
         timer->Enabled = false;
+        if (busy) {
+            std::puts("busy");
+            std::fflush(stdout);
+            // Signals that come meanwhile are only noted; sleeping, not
+            // spinning, so that the sender has the processor.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
         if (fromABox) {
             QTimer::singleShot(0, [] {
                 std::puts("halting");

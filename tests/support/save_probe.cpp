@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: save_probe <file> <text> [<other text>]\n");
         return 2;
     }
+    // The program's name begins the hidden names of its saves.
+    QCoreApplication::setApplicationName(QStringLiteral("Ternio"));
     const QString file = QString::fromLocal8Bit(argv[1]);
     try {
         const TStrings first = LinesOf(argv[2]);

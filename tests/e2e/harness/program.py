@@ -5,6 +5,7 @@ player's input, end it, and read what it left in its working directory."""
 import os
 import signal
 import tempfile
+import time
 
 from . import a11y, player
 from .processes import descendants
@@ -96,6 +97,24 @@ class Program:
         """What the desktop sends a program when the session ends or `kill` asks
         it to end: SIGTERM; SIGHUP when its terminal closes, SIGINT for Ctrl+C."""
         os.kill(self.pid, sig)
+
+    def flood(self, sig=signal.SIGTERM, timeout=TIMEOUT):
+        """Sends the signal over and over, as fast as it can, until the program
+        has ended or the time is up, as a loop of `kill` in C does; returns how
+        many it sent. A pidfd reaches no other process that takes the pid later."""
+        sent = 0
+        descriptor = os.pidfd_open(self.pid)
+        try:
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline and self.running():
+                for _ in range(1000):
+                    signal.pidfd_send_signal(descriptor, sig)
+                    sent += 1
+        except ProcessLookupError:
+            pass  # ended and reaped
+        finally:
+            os.close(descriptor)
+        return sent
 
     def kill(self):
         """What a crash or `kill -9` does: the program ends at once, and nothing

@@ -48,8 +48,10 @@ DRAW_GAME = (1, 2, 3, 5, 4, 6, 8, 7, 9)
 # --- Sign-in and the start window ------------------------------------------------
 
 def type_into(game, window, field, text):
-    """Clicks into a named text field, types, and waits until the field holds the text."""
+    """Clicks into a named text field, types over what it held, and waits until
+    the field holds the text."""
     game.control("text", field, window=window).click()
+    game.key("ctrl+a")
     game.type(text)
     game.control("text", field, window=window, where=lambda node: node.text == text,
                  what=f"holding {text!r}")

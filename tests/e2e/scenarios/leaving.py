@@ -1,8 +1,9 @@
 """Ending a run other than by the evaluation window: the end of the session in the
 middle of a game, and leaving when the score file cannot be written."""
 
-from harness.road import (BOX, GAME, SIGN_IN, YELLOW_TOP_ROW, YELLOW_WINS, box_text,
-                          panels, play, sign_in, sign_in_and_play, support_tool, wait_for_result)
+from harness.road import (BOX, EVALUATION, GAME, SIGN_IN, START, YELLOW_TOP_ROW, YELLOW_WINS,
+                          box_text, enter_game, panels, play, sign_in, sign_in_and_play,
+                          support_tool, wait_for_result)
 from harness.scenario import Skip, scenario
 
 QUESTION = "Das Spiel ohne Speichern beenden?"
@@ -72,3 +73,24 @@ def full_disk_keeps_the_old_score_file(game):
     game.end_session()
     assert game.exit_code() == 0
     assert game.files() == {"Müller": OLD_SCORE}
+
+
+@scenario(start=False)
+def a_new_surname_after_going_back_starts_from_nothing(game):
+    """Catches a sign-in under a surname without a score file, after going back
+    from the start window, that keeps the score the surname before it loaded, so
+    that leaving writes that player's wins under the new name."""
+    game.put_file("Schmidt", b"5\r\n3\r\n2\r\n")
+    game.start()
+    sign_in(game, "Schmidt")
+    game.control("push button", "Ende", window=START).click()
+    game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+    sign_in(game, "Neumann")
+    enter_game(game)
+    assert panels(game)[1:6:2] == ["0", "0", "0"]
+    play(game, *YELLOW_TOP_ROW)
+    wait_for_result(game, YELLOW_WINS)
+    game.key("ctrl+b")
+
+    game.wait_for_windows(EVALUATION, active=EVALUATION)
+    assert game.files() == {"Neumann": b"1\r\n0\r\n0\r\n", "Schmidt": b"5\r\n3\r\n2\r\n"}

@@ -3,6 +3,8 @@ entry starts them: the surname one of them plays under is not free to the
 other, and frees up however that game ends."""
 
 import os
+import pwd
+import signal
 
 from harness.road import GAME, SIGN_IN, START, sign_in, type_into
 from harness.scenario import scenario
@@ -10,9 +12,20 @@ from harness.scenario import scenario
 IN_USE = "Dieser Name wird schon in einem anderen Spiel benutzt!"
 
 
+def lock_folder():
+    """Where the user's games keep their lock files: the user's own runtime
+    directory where there is one, else the cache folder in the home that the
+    user database names, whatever a start's environment says."""
+    runtime = f"/run/user/{os.geteuid()}"
+    info = os.stat(runtime, follow_symlinks=False) if os.path.isdir(runtime) else None
+    if info and info.st_uid == os.geteuid() and not info.st_mode & 0o022:
+        return os.path.join(runtime, "ternio")
+    return os.path.join(pwd.getpwuid(os.geteuid()).pw_dir, ".cache", "ternio")
+
+
 def lock_files(game):
-    """The lock files left for the game's working directory in the runtime folder."""
-    folder = os.path.join(game.env["XDG_RUNTIME_DIR"], "ternio")
+    """The lock files left for the game's working directory."""
+    folder = lock_folder()
     here = os.stat(game.workdir)
     prefix = f"{here.st_dev:x}-{here.st_ino:x}-"
     return sorted(name for name in os.listdir(folder) if name.startswith(prefix)) \
@@ -69,4 +82,47 @@ def a_surname_is_free_again_after_its_game_was_killed_or_ended_by_the_session(ga
     after_session = after_kill.next_run()
     after_session.start()
     sign_in(after_session, "Müller")
+    assert game.files() == {}
+
+
+@scenario
+def a_flood_of_signals_ends_the_game_and_frees_its_surname(game):
+    """Catches a signal handler that can block: a loop that sends SIGTERM as fast
+    as it can fills whatever carries the news to the message loop, and the game
+    then hangs in its handler for good, holding its surname from every later
+    game in the folder."""
+    sign_in(game, "Müller")
+    game.flood(signal.SIGTERM)
+    assert game.exit_code() == 0
+    assert lock_files(game) == []
+
+    after = game.next_run()
+    after.start()
+    sign_in(after, "Müller")
+    assert game.files() == {}
+
+
+@scenario
+def games_started_with_other_environments_meet_in_one_claim(game):
+    """Catches a claim whose place depends on what a start happens to see: a
+    game from the menu has XDG_RUNTIME_DIR, one from a shell may not, or has
+    another TMPDIR; both must be refused the surname the first one plays under,
+    or the one that leaves last writes over the other's wins."""
+    sign_in(game, "Müller")
+    for change in ({"XDG_RUNTIME_DIR": None}, {"TMPDIR": game.folder}, {"XDG_RUNTIME_DIR": game.folder}):
+        other = game.next_run()
+        for name, value in change.items():
+            if value is None:
+                other.env.pop(name, None)
+            else:
+                other.env[name] = value
+        other.start()
+        other.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        type_into(other, SIGN_IN, "Nachname", "Müller")
+        type_into(other, SIGN_IN, "Vorname", "Bert")
+        other.control("push button", "Anmelden", window=SIGN_IN).click()
+        other.control("label", IN_USE, window=SIGN_IN)
+        other.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        other.end_session()
+        assert other.exit_code() == 0
     assert game.files() == {}
