@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -49,10 +50,13 @@ public:
     }
 };
 
-// Qt ends a program it cannot connect to a window system with a fatal error and
-// a core dump, after warnings that name its plugins. Until the connection stands,
-// Qt's messages are held back: a player without a display reads one line that
-// says what is missing, everyone else Qt's messages as they came.
+// Qt ends a program it cannot start on a window system with a fatal error and
+// a core dump, after warnings that say why. Until the connection stands, Qt's
+// messages are held back. A player without a display reads one line that says
+// so; any other failure (a platform plugin missing or unable to start, a
+// library it needs) shows Qt's messages, so that the cause reaches the user or
+// a bug report. Either way the program ends with 1. Once Qt is up, its
+// messages go out as they came.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -60,13 +64,33 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// What the X11 and Wayland plugins say when there is no display to connect to.
+bool SaysNoDisplay(const HeldMessage& message)
+{
+    return message.text.startsWith(u"could not connect to display") || message.text.startsWith(u"Failed to create wl_display");
+}
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(NoDisplayText().toLocal8Bit().constData(), stderr);
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
     }
-    heldMessages.push_back({type, context.category, text});
+    if (std::any_of(heldMessages.begin(), heldMessages.end(), SaysNoDisplay)) {
+        Print(NoDisplayText(), stderr);
+    } else {
+        heldMessages.push_back({type, context.category, text});
+        for (const HeldMessage& held : heldMessages) {
+            const QMessageLogContext heldContext(nullptr, 0, nullptr, held.category.constData());
+            Print(qFormatLogMessage(held.type, heldContext, held.text) + u'\n', stderr);
+        }
+    }
+    std::_Exit(1);
 }
 
 QApplication* StartQt(int& argc, char** argv)
@@ -77,11 +101,6 @@ QApplication* StartQt(int& argc, char** argv)
     for (const HeldMessage& message : std::exchange(heldMessages, {}))
         qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
     return application;
-}
-
-void Print(const QString& text, FILE* stream)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 // Help, the version and a mistyped option end the program here, before Qt

@@ -29,8 +29,9 @@ public:
     // Sets up Qt for the program: the command line (help, the version and a
     // mistyped option end the program here), the window system, German texts for
     // Qt's own dialogs and key names, the designed palette and fonts, the program
-    // icon, and the ways the desktop asks a program to end. Without a display the
-    // program ends with one line and exit code 1.
+    // icon, and the ways the desktop asks a program to end. A program that cannot
+    // start ends with exit code 1: without a display after one line that says
+    // so, for any other reason after Qt's own messages, which name it.
     void Initialize(int& argc, char** argv);
 
     // The caption of the error box. Window captions stay exactly as their forms

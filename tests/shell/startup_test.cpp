@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,10 +290,70 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "",
                                 "ternio: unbekannte Option »--bogus«\n»ternio --help« zeigt die Optionen.\n"},
                     CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
-                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()},
-                    CommandCase{"AWaylandThatIsNotThere", {}, {"WAYLAND_DISPLAY=nowhere-0"}, 1, "",
-                                NoDisplayText()}),
+                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()}),
     testing::PrintToStringParamName());
+
+// Whether Qt has the platform plugin of that name.
+bool HasPlatformPlugin(const QString& name)
+{
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libq" + name + ".so");
+}
+
+struct FailedStartCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+    QStringList said;  // what stderr holds, each
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedStartCase& row) { return out << row.name; }
+
+class FailingToStart : public testing::TestWithParam<FailedStartCase> {};
+
+// Catches a start that fails for another reason than a missing display and
+// says there is no display, so that the cause Qt named (a platform that does
+// not exist or cannot start here, a library it lacks) is lost to the user and
+// to a bug report; or one that ends in Qt's abort and core dump.
+TEST_P(FailingToStart, ShowsQtsReasonAndEndsWithOne)
+{
+    const FailedStartCase& c = GetParam();
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << error.toStdString();
+    for (const QString& said : c.said)
+        EXPECT_TRUE(error.contains(said)) << "missing " << said.toStdString() << " in " << error.toStdString();
+    EXPECT_FALSE(error.contains(NoDisplayText())) << error.toStdString();
+    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, FailingToStart,
+    testing::Values(FailedStartCase{"APlatformThatDoesNotExist", {}, {"QT_QPA_PLATFORM=doesnotexist"},
+                                    {"Could not find the Qt platform plugin \"doesnotexist\"",
+                                     "Available platform plugins are:"}},
+                    FailedStartCase{"APlatformThatCannotStartHere", {"-platform", "minimalegl"}, {},
+                                    {"EGL"}}),
+    testing::PrintToStringParamName());
+
+// Catches a Wayland session without a compositor taken for any other failure,
+// and Wayland's plugin, where Qt lacks it, said to be a missing display.
+TEST(ProgramTest, AWaylandThatIsNotThereSaysWhatIsMissing)
+{
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    StartFromAShell(program, workingDirectory, {}, {"WAYLAND_DISPLAY=nowhere-0"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1) << error.toStdString();
+    if (HasPlatformPlugin(QStringLiteral("wayland-generic")))
+        EXPECT_EQ(error, NoDisplayText());
+    else
+        EXPECT_TRUE(error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << error.toStdString();
+}
 
 struct QtOptionCase {
     const char* name;
