@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make
   qt6-base-dev qt6-translations-l10n
+  # What the forms tell the X11 window manager beside Qt.
+  libxcb1-dev
   # Renders the desktop icons from their drawing.
   librsvg2-bin
   libgtest-dev
