@@ -9,6 +9,8 @@ packages=(
   # A save gives the new score file the old one's access control list and
   # extended attributes.
   pkgconf libacl1-dev libattr1-dev
+  # What the forms tell the X11 window manager beside Qt.
+  libxcb1-dev
   # Renders the desktop icons from their drawing.
   librsvg2-bin
   libgtest-dev
