@@ -14,6 +14,9 @@ packages=(
   # input, the buses assistive technology reads the program through.
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  # The end-to-end suite's screen reader, whose speech goes into a file
+  # through speech-dispatcher's generic module.
+  orca speech-dispatcher
   # The checks of the installed files and the Debian package.
   desktop-file-utils appstream man-db dpkg-dev file
 )
