@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make
   qt6-base-dev qt6-translations-l10n
+  # Qt's platform accessibility, which the tests switch on to read what a
+  # screen reader would be told, as Qt's own accessibility tests do.
+  qt6-base-private-dev
   # Renders the desktop icons from their drawing.
   librsvg2-bin
   libgtest-dev
