@@ -12,10 +12,20 @@ NEW_GAME = "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug."
 TURN = {"Gelb": "Spieler 2 (Grün) ist am Zug.", "Grün": "Spieler 1 (Gelb) ist am Zug."}
 
 
+def hear(orca, text, since):
+    """Waits until Orca says `text` after `since`, and checks that it did not
+    first say "notification": Orca names the role of a notification that lies
+    outside a status bar, a word a player would hear before every move."""
+    heard = orca.wait_for(text, since)
+    assert "notification." not in heard, f"Orca said {heard}"
+    return heard
+
+
 def press_cells(game, orca, cells, result):
     """Plays the cells through their accessible action, yellow first, as the
     screen reader does, and checks what it says after each: the cell and its
-    colour, then whose turn it is or, after the last, the result line."""
+    colour, then whose turn it is or, after the last, the result line. Returns
+    the mark taken before the last move."""
     colours = ("Gelb", "Grün")
     for move, number in enumerate(cells):
         colour = colours[move % 2]
@@ -23,7 +33,19 @@ def press_cells(game, orca, cells, result):
         said = f"Feld {number} {colour}. " + (result if last else TURN[colour])
         mark = orca.mark()
         cell(game, number, enabled=True).act("Press")
-        orca.wait_for(said, mark)
+        hear(orca, said, mark)
+    return mark
+
+
+def new_game(game, orca, since, command):
+    """Starts a new game and checks that it is said, and that since the game's
+    result nothing told whose turn it would be before it."""
+    mark = orca.mark()
+    command()
+    hear(orca, NEW_GAME, mark)
+    heard = orca.wait_for(NEW_GAME, since)
+    turns = [utterance for utterance in heard if "am Zug" in utterance]
+    assert turns == [heard[-1]], f"after the result Orca said {heard}"
 
 
 @scenario(start=False)
@@ -42,12 +64,12 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         for message in (MISSING, MISSING):
             mark = orca.mark()
             game.control("push button", "Anmelden", window=SIGN_IN).click()
-            orca.wait_for(message, mark)
+            hear(orca, message, mark)
         type_into(game, SIGN_IN, "Nachname", "Weber/")
         type_into(game, SIGN_IN, "Vorname", "Anna")
         mark = orca.mark()
         game.control("push button", "Anmelden", window=SIGN_IN).click()
-        orca.wait_for(SLASH, mark)
+        hear(orca, SLASH, mark)
         game.control("text", "Nachname", window=SIGN_IN).click()
         game.key("End", "BackSpace")
         game.control("text", "Nachname", window=SIGN_IN, where=lambda node: node.text == "Weber",
@@ -56,19 +78,13 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         game.wait_for_windows(START, GAME, active=START)
         enter_game(game)
 
-        press_cells(game, orca, YELLOW_TOP_ROW, YELLOW_WINS)
+        won = press_cells(game, orca, YELLOW_TOP_ROW, YELLOW_WINS)
         assert result_line(game) == YELLOW_WINS
+        new_game(game, orca, won, lambda: game.key("ctrl+n"))
 
-        mark = orca.mark()
-        game.key("ctrl+n")
-        orca.wait_for(NEW_GAME, mark)
-
-        press_cells(game, orca, DRAW_GAME, DRAW)
+        drawn = press_cells(game, orca, DRAW_GAME, DRAW)
         assert result_line(game) == DRAW
-
-        mark = orca.mark()
-        game.control("push button", "Neu", window=GAME).click()
-        orca.wait_for(NEW_GAME, mark)
+        new_game(game, orca, drawn, lambda: game.control("push button", "Neu", window=GAME).click())
         # Nothing changed for the eyes: the game window alone is active, the result
         # line is empty again, and no window came or went.
         game.wait_for_windows(GAME, active=GAME)
