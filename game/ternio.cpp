@@ -1,5 +1,6 @@
 #include "game/ternio.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/Auswert.h"
@@ -19,6 +20,9 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(96, 40, 3, 13);
+    // The focus stays on a turn button or "Neu": a blind player hears the result
+    // as it appears.
+    Label1->LiveForScreenReader = true;
 
     // The board: nine white cells of 65 x 57 with 7-pixel gaps, reached by the
     // mouse only; the first has a font of its own.
@@ -182,10 +186,15 @@ void TForm1::Move(int cell)
         CountWin(Player1Wins, 1);
     if (!RadioButton2->Checked && Label1->Caption == GreenWinMessage)
         CountWin(Player2Wins, 3);
+    // A game that has ended has no turn to tell.
+    if (Label1->Caption().isEmpty())
+        AnnounceTurn();
 }
 
 void TForm1::Claim(Player player, int cell, const QString& winMessage)
 {
+    // Told first: a result this move brings follows it.
+    AnnounceToScreenReader(this, QStringLiteral("Feld %1 %2.").arg(cell).arg(player == Player::One ? "Gelb" : "Grün"));
     for (const LineCheck& line : ClaimCell(player, cell))
         if (line.complete) {
             Label1->Caption = winMessage;
@@ -250,6 +259,15 @@ void TForm1::Neu1Click(TObject*)
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)
         DescribeCell(cell);
+    AnnounceToScreenReader(this, QStringLiteral("Neues Spiel. Alle Felder sind frei."));
+    AnnounceTurn();
+}
+
+// Whose turn it is, for a screen reader, whose focus stays where it was.
+void TForm1::AnnounceTurn()
+{
+    const TRadioButton* turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
+    AnnounceToScreenReader(this, turn->Caption() + QStringLiteral(" ist am Zug."));
 }
 
 void TForm1::Button1Click(TObject* Sender)

@@ -78,6 +78,7 @@ private:
     void CountDraw();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
     void DescribeCell(int cell);
+    void AnnounceTurn();
     void SaveScore();
 
     std::array<TCell*, 9> cells_{};

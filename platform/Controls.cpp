@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessibility.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -138,6 +140,8 @@ void TLabel::SetCaption(QString value)
 {
     setText(value);
     AutoSize();
+    if (live_)
+        AnnounceToScreenReader(this, value);
 }
 
 void TLabel::changeEvent(QEvent* event)

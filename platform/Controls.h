@@ -176,15 +176,25 @@ private:
 class TLabel : public TGraphicControl<QLabel> {
     QString GetCaption() const { return text(); }
     void SetCaption(QString value);
+    bool GetLiveForScreenReader() const { return live_; }
+    void SetLiveForScreenReader(bool value) { live_ = value; }
     void AutoSize();
 
 public:
     TLabel(QWidget* parent, const char* name);
 
     Property<TLabel, QString, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
+    // The layer's own, not the component library's: every caption the label is
+    // given, unless empty, is also announced to a screen reader
+    // (AnnounceToScreenReader), also when it is the caption it already shows. For
+    // a message that appears away from the focus.
+    Property<TLabel, bool, &TLabel::GetLiveForScreenReader, &TLabel::SetLiveForScreenReader> LiveForScreenReader{this};
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    bool live_ = false;
 };
 
 class TButton : public TControl<QPushButton> {

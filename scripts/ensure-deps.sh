@@ -11,6 +11,9 @@ packages=(
   pkgconf libacl1-dev libattr1-dev
   # What the forms tell the X11 window manager beside Qt.
   libxcb1-dev
+  # Qt's platform accessibility, which the tests switch on to read what a
+  # screen reader would be told, as Qt's own accessibility tests do.
+  qt6-base-private-dev
   # Renders the desktop icons from their drawing.
   librsvg2-bin
   libgtest-dev
@@ -19,6 +22,9 @@ packages=(
   # input, the buses assistive technology reads the program through.
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  # The end-to-end suite's screen reader, whose speech goes into a file
+  # through speech-dispatcher's generic module.
+  orca speech-dispatcher
   # The checks of the installed files and the Debian package.
   desktop-file-utils appstream man-db dpkg-dev file
 )
