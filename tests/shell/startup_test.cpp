@@ -2,7 +2,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
-#include "platform/CommandLine.h"
+#include "shell/CommandLine.h"
 #include "scores/Auswert.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
@@ -286,7 +286,7 @@ TEST_P(RunningFromAShell, EndsWithItsTextAndExitCode)
 INSTANTIATE_TEST_SUITE_P(
     ProgramTest, RunningFromAShell,
     testing::Values(CommandCase{"HelpWithoutADisplay", {"--help"}, {}, 0, "Aufruf: ternio [OPTION]...\n", ""},
-                    CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio 1.0.1\n", ""},
+                    CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio " TERNIO_VERSION "\n", ""},
                     CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "",
                                 "ternio: unbekannte Option »--bogus«\n»ternio --help« zeigt die Optionen.\n"},
                     CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
