@@ -182,14 +182,14 @@ private:
 // it is, its description whose, and its one action plays it as a click does.
 class AccessibleCell : public QAccessibleWidget {
 public:
-    explicit AccessibleCell(TCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            static_cast<TCell*>(widget())->Press();
+            static_cast<BoardCell*>(widget())->Press();
     }
 };
 
@@ -199,7 +199,7 @@ QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
         return new AccessibleForm(form);
     if (auto* button = dynamic_cast<TRadioButton*>(object))
         return new AccessibleRadioButton(button);
-    if (auto* cell = dynamic_cast<TCell*>(object))
+    if (auto* cell = dynamic_cast<BoardCell*>(object))
         return new AccessibleCell(cell);
     if (auto* bar = dynamic_cast<TStatusBar*>(object))
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
