@@ -250,6 +250,34 @@ void StartFromAShell(QProcess& program, const QTemporaryDir& workingDirectory, c
     program.start(QStringLiteral(TERNIO_PROGRAM), arguments);
 }
 
+// A run of the program from a shell that ends by itself: how, with what it
+// printed, and whether it left anything in its working directory.
+struct ShellRun {
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString output;
+    QString error;
+    bool leftFiles = true;
+};
+
+ShellRun RunFromAShell(const QStringList& arguments, const QStringList& environment)
+{
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    StartFromAShell(program, workingDirectory, arguments, environment);
+    ShellRun run;
+    if (!program.waitForFinished(30000)) {
+        ADD_FAILURE() << "the program did not end by itself";
+        return run;
+    }
+    run.exitStatus = program.exitStatus();
+    run.exitCode = program.exitCode();
+    run.output = QString::fromUtf8(program.readAllStandardOutput());
+    run.error = QString::fromUtf8(program.readAllStandardError());
+    run.leftFiles = !QDir(workingDirectory.path()).isEmpty();
+    return run;
+}
+
 struct CommandCase {
     const char* name;
     QStringList arguments;
@@ -270,17 +298,12 @@ class RunningFromAShell : public testing::TestWithParam<CommandCase> {};
 TEST_P(RunningFromAShell, EndsWithItsTextAndExitCode)
 {
     const CommandCase& c = GetParam();
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
-    ASSERT_TRUE(program.waitForFinished(30000));
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
-    EXPECT_EQ(program.exitCode(), c.exitCode) << error.toStdString();
-    EXPECT_EQ(output.left(c.output.size()), c.output);
-    EXPECT_EQ(error, c.error);
-    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+    const ShellRun run = RunFromAShell(c.arguments, c.environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.error.toStdString();
+    EXPECT_EQ(run.output.left(c.output.size()), c.output);
+    EXPECT_EQ(run.error, c.error);
+    EXPECT_FALSE(run.leftFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,17 +340,13 @@ class FailingToStart : public testing::TestWithParam<FailedStartCase> {};
 TEST_P(FailingToStart, ShowsQtsReasonAndEndsWithOne)
 {
     const FailedStartCase& c = GetParam();
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
-    ASSERT_TRUE(program.waitForFinished(30000));
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
-    EXPECT_EQ(program.exitCode(), 1) << error.toStdString();
+    const ShellRun run = RunFromAShell(c.arguments, c.environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.error.toStdString();
     for (const QString& said : c.said)
-        EXPECT_TRUE(error.contains(said)) << "missing " << said.toStdString() << " in " << error.toStdString();
-    EXPECT_FALSE(error.contains(NoDisplayText())) << error.toStdString();
-    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+        EXPECT_TRUE(run.error.contains(said)) << "missing " << said.toStdString() << " in " << run.error.toStdString();
+    EXPECT_FALSE(run.error.contains(NoDisplayText())) << run.error.toStdString();
+    EXPECT_FALSE(run.leftFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,16 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
 // and Wayland's plugin, where Qt lacks it, said to be a missing display.
 TEST(ProgramTest, AWaylandThatIsNotThereSaysWhatIsMissing)
 {
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    StartFromAShell(program, workingDirectory, {}, {"WAYLAND_DISPLAY=nowhere-0"});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitCode(), 1) << error.toStdString();
+    const ShellRun run = RunFromAShell({}, {"WAYLAND_DISPLAY=nowhere-0"});
+    EXPECT_EQ(run.exitCode, 1) << run.error.toStdString();
     if (HasPlatformPlugin(QStringLiteral("wayland-generic")))
-        EXPECT_EQ(error, NoDisplayText());
+        EXPECT_EQ(run.error, NoDisplayText());
     else
-        EXPECT_TRUE(error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << error.toStdString();
+        EXPECT_TRUE(run.error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << run.error.toStdString();
 }
 
 struct QtOptionCase {
