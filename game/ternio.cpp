@@ -1,5 +1,6 @@
 #include "game/ternio.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/Auswert.h"
@@ -19,13 +20,16 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(96, 40, 3, 13);
+    // The focus stays on a turn button or "Neu": a blind player hears the result
+    // as it appears.
+    Label1->LiveForScreenReader = true;
 
     // The board: nine white cells of 65 x 57 with 7-pixel gaps, reached by the
     // mouse only; the first has a font of its own.
-    TCell** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
+    BoardCell** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
     for (int i = 0; i < 9; ++i) {
         const QByteArray name = "Edit" + QByteArray::number(i + 1);
-        TCell* cell = *cells[i] = cells_[std::size_t(i)] = new TCell(this, name.constData());
+        BoardCell* cell = *cells[i] = cells_[std::size_t(i)] = new BoardCell(this, name.constData());
         cell->SetBounds(80 + 72 * (i % 3), 88 + 64 * (i / 3), 65, 57);
         cell->Color = clWhite;
         cell->TabStop = false;
@@ -89,9 +93,9 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     N3 = Hilfe1->Add("N3", "-");
     TMenuItem* const Info2 = Hilfe1->Add("Info2", "Info");
 
-    Timer1 = new TTimer(this, "Timer1");
+    Timer1 = new OnDemandTimer(this, "Timer1");
     Timer1->Interval = 150;
-    Timer2 = new TTimer(this, "Timer2");
+    Timer2 = new OnDemandTimer(this, "Timer2");
     Timer2->Interval = 1;
     // Without a complete line Timer1 has only the clock to keep, which changes
     // once a second: it then ticks at each whole second, and every 150 ms only
@@ -158,7 +162,7 @@ void TForm1::Move(int cell)
 {
     Player1Wins = StrToInt(StatusBar1->Panels[1]->Text);
     Player2Wins = StrToInt(StatusBar1->Panels[3]->Text);
-    TCell* const edit = Cell(cell);
+    BoardCell* const edit = Cell(cell);
     if (RadioButton1->Checked)
         edit->Color = clYellow;
     if (RadioButton2->Checked)
@@ -182,10 +186,15 @@ void TForm1::Move(int cell)
         CountWin(Player1Wins, 1);
     if (!RadioButton2->Checked && Label1->Caption == GreenWinMessage)
         CountWin(Player2Wins, 3);
+    // A game that has ended has no turn to tell.
+    if (Label1->Caption().isEmpty())
+        AnnounceTurn();
 }
 
 void TForm1::Claim(Player player, int cell, const QString& winMessage)
 {
+    // Told first: a result this move brings follows it.
+    AnnounceToScreenReader(this, QStringLiteral("Feld %1 %2.").arg(cell).arg(player == Player::One ? "Gelb" : "Grün"));
     for (const LineCheck& line : ClaimCell(player, cell))
         if (line.complete) {
             Label1->Caption = winMessage;
@@ -204,7 +213,7 @@ void TForm1::CountWin(std::int32_t& wins, int panel)
 
 void TForm1::LockBoard()
 {
-    for (TCell* cell : cells_)
+    for (BoardCell* cell : cells_)
         cell->Enabled = false;
     RadioButton1->Enabled = false;
     RadioButton2->Enabled = false;
@@ -214,7 +223,7 @@ void TForm1::LockBoard()
 // the result line: all locked and no message is a full board without a winner.
 bool TForm1::BoardFullWithoutResult() const
 {
-    for (const TCell* cell : cells_)
+    for (const BoardCell* cell : cells_)
         if (cell->Enabled)
             return false;
     return Label1->Caption().isEmpty();
@@ -239,9 +248,9 @@ void TForm1::CountDraw()
 
 void TForm1::Neu1Click(TObject*)
 {
-    for (TCell* cell : cells_)
+    for (BoardCell* cell : cells_)
         cell->Color = clWhite;
-    for (TCell* cell : cells_)
+    for (BoardCell* cell : cells_)
         cell->Enabled = true;
     RadioButton1->Checked = true;
     Label1->Caption = "";
@@ -250,6 +259,15 @@ void TForm1::Neu1Click(TObject*)
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)
         DescribeCell(cell);
+    AnnounceToScreenReader(this, QStringLiteral("Neues Spiel. Alle Felder sind frei."));
+    AnnounceTurn();
+}
+
+// Whose turn it is, for a screen reader, whose focus stays where it was.
+void TForm1::AnnounceTurn()
+{
+    const TRadioButton* turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
+    AnnounceToScreenReader(this, turn->Caption() + QStringLiteral(" ist am Zug."));
 }
 
 void TForm1::Button1Click(TObject* Sender)

@@ -20,15 +20,15 @@ class TForm1 : public TForm {
 public:
     explicit TForm1(TForm* owner);
 
-    TCell* Edit1;
-    TCell* Edit2;
-    TCell* Edit3;
-    TCell* Edit4;
-    TCell* Edit5;
-    TCell* Edit6;
-    TCell* Edit7;
-    TCell* Edit8;
-    TCell* Edit9;
+    BoardCell* Edit1;
+    BoardCell* Edit2;
+    BoardCell* Edit3;
+    BoardCell* Edit4;
+    BoardCell* Edit5;
+    BoardCell* Edit6;
+    BoardCell* Edit7;
+    BoardCell* Edit8;
+    BoardCell* Edit9;
     TRadioButton* RadioButton1;
     TRadioButton* RadioButton2;
     TStatusBar* StatusBar1;
@@ -41,8 +41,8 @@ public:
     TMenuItem* Beenden1;
     TMenuItem* Spielanleitung1;
     TMenuItem* N3;
-    TTimer* Timer1;
-    TTimer* Timer2;
+    OnDemandTimer* Timer1;
+    OnDemandTimer* Timer2;
     TButton* Button1;
     TMemo* Memo1;
 
@@ -67,7 +67,7 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     // Cell 1 to 9, row by row from the top left.
-    TCell* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
+    BoardCell* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
 
 private:
     void Move(int cell);
@@ -78,9 +78,10 @@ private:
     void CountDraw();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
     void DescribeCell(int cell);
+    void AnnounceTurn();
     void SaveScore();
 
-    std::array<TCell*, 9> cells_{};
+    std::array<BoardCell*, 9> cells_{};
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class QWidget;
+
 // Tells assistive technology what the layer's widgets are, where Qt would guess
 // from the widget it builds on: a form is a window, not an anonymous pane; a
 // radio button that manages its group itself is still a radio button, not the
@@ -7,3 +11,15 @@
 // button to press, not a text field; a status bar is a status bar. Installed once
 // by the application object.
 void InstallAccessibility();
+
+// The layer's own addition; the component library had nothing like it. Has a
+// screen reader say `text` wherever the focus is: a screen reader reads out the
+// changes of the control that has the focus, and a move on the board or a
+// message in a label happens elsewhere. Nothing shows on the screen and the
+// focus stays where it is.
+//
+// The texts announced on the window of `control` while one event is handled are
+// said together, in the order given and each once, after the handler returns:
+// a screen reader breaks off what it is saying for each new announcement, so of
+// two in a row only the last would be heard. An empty text says nothing.
+void AnnounceToScreenReader(QWidget* control, const QString& text);

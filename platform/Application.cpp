@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
-#include "platform/CommandLine.h"
 #include "platform/EndOfSession.h"
 #include "platform/Graphics.h"
 
@@ -13,6 +12,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -49,10 +49,13 @@ public:
     }
 };
 
-// Qt ends a program it cannot connect to a window system with a fatal error and
-// a core dump, after warnings that name its plugins. Until the connection stands,
-// Qt's messages are held back: a player without a display reads one line that
-// says what is missing, everyone else Qt's messages as they came.
+// Qt ends a program it cannot start on a window system with a fatal error and
+// a core dump, after warnings that say why. Until the connection stands, Qt's
+// messages are held back. A player without a display reads one line that says
+// so; any other failure (a platform plugin missing or unable to start, a
+// library it needs) shows Qt's messages, so that the cause reaches the user or
+// a bug report. Either way the program ends with 1. Once Qt is up, its
+// messages go out as they came.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -60,13 +63,33 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// What the X11 and Wayland plugins say when there is no display to connect to.
+bool SaysNoDisplay(const HeldMessage& message)
+{
+    return message.text.startsWith(u"could not connect to display") || message.text.startsWith(u"Failed to create wl_display");
+}
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(NoDisplayText().toLocal8Bit().constData(), stderr);
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
     }
-    heldMessages.push_back({type, context.category, text});
+    if (std::any_of(heldMessages.begin(), heldMessages.end(), SaysNoDisplay)) {
+        Print(::Application->NoDisplayMessage, stderr);
+    } else {
+        heldMessages.push_back({type, context.category, text});
+        for (const HeldMessage& held : heldMessages) {
+            const QMessageLogContext heldContext(nullptr, 0, nullptr, held.category.constData());
+            Print(qFormatLogMessage(held.type, heldContext, held.text) + u'\n', stderr);
+        }
+    }
+    std::_Exit(1);
 }
 
 QApplication* StartQt(int& argc, char** argv)
@@ -79,59 +102,11 @@ QApplication* StartQt(int& argc, char** argv)
     return application;
 }
 
-void Print(const QString& text, FILE* stream)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-// Help, the version and a mistyped option end the program here, before Qt
-// needs a display; otherwise the window system is chosen for Qt.
-void FollowCommandLine(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = ReadCommandLine(arguments);
-    if (commandLine.exitCode) {
-        Print(commandLine.output, stdout);
-        Print(commandLine.error, stderr);
-        std::exit(*commandLine.exitCode);
-    }
-    const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (const auto platform = PlatformToChoose(userChose, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")))
-        qputenv("QT_QPA_PLATFORM", *platform);
-}
-
-// Settings that spare the program wake-ups and work while it waits; a user's own
-// setting of each wins.
-void SpareWakeUps()
-{
-    // On X11, Qt hands the server shared-memory images and waits for an event
-    // saying each was drawn: two more wake-ups for every repaint, which a blinking
-    // line repaints twice every 150 ms. The windows are small enough to send
-    // their pixels through the connection instead.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    // Without TZ, the C library looks up /etc/localtime again at every reading
-    // of the local time, and the clock reads it every second: a file system
-    // lookup that, after a second of sleep, costs more than the rest of the
-    // tick. Named, the zone is read once; the program keeps the zone it started
-    // in, as GLib's programs keep theirs.
-    if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
-}
-
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv)
 {
     CatchEndOfSessionSignals();
-    FollowCommandLine(argc, argv);
-    // The desktop ties the windows to the menu entry by these names: X11 by the
-    // window class, Wayland by the entry's file name.
-    QApplication::setApplicationName(QStringLiteral("Ternio"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.ternio"));
-    SpareWakeUps();
     qtApplication_ = StartQt(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,12 +26,16 @@ class TApplication {
     void SetTitle(QString value);
 
 public:
-    // Sets up Qt for the program: the command line (help, the version and a
-    // mistyped option end the program here), the window system, German texts for
-    // Qt's own dialogs and key names, the designed palette and fonts, the program
-    // icon, and the ways the desktop asks a program to end. Without a display the
-    // program ends with one line and exit code 1.
+    // Sets up Qt for the program: the window system, German texts for Qt's own
+    // dialogs and key names, the designed palette and fonts, the program icon,
+    // and the ways the desktop asks a program to end, whose signals it catches
+    // first of all. A program that cannot start ends with exit code 1: without
+    // a display after NoDisplayMessage, for any other reason after Qt's own
+    // messages, which name it.
     void Initialize(int& argc, char** argv);
+    // What a start without a display prints, in the program's own words: set
+    // before Initialize.
+    QString NoDisplayMessage;
 
     // The caption of the error box. Window captions stay exactly as their forms
     // set them: the title is never appended to them.

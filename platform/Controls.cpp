@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessibility.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -76,7 +78,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
         Click();
 }
 
-TCell::TCell(QWidget* parent, const char* name) : TControl(parent, name)
+BoardCell::BoardCell(QWidget* parent, const char* name) : TControl(parent, name)
 {
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -84,7 +86,7 @@ TCell::TCell(QWidget* parent, const char* name) : TControl(parent, name)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TCell::SetColor(TColor value)
+void BoardCell::SetColor(TColor value)
 {
     if (value == color_)
         return;
@@ -92,20 +94,20 @@ void TCell::SetColor(TColor value)
     update();
 }
 
-void TCell::Press()
+void BoardCell::Press()
 {
     if (isEnabled())
         Click();
 }
 
-void TCell::mouseReleaseEvent(QMouseEvent* event)
+void BoardCell::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (IsClick(*event, *this))
         Press();
 }
 
-void TCell::paintEvent(QPaintEvent*)
+void BoardCell::paintEvent(QPaintEvent*)
 {
     // The classic field's two-pixel sunken edge, in the classic fixed shades: a
     // blink repaints three cells twice every 150 ms, so this stays a few fills.
@@ -138,6 +140,8 @@ void TLabel::SetCaption(QString value)
 {
     setText(value);
     AutoSize();
+    if (live_)
+        AnnounceToScreenReader(this, value);
 }
 
 void TLabel::changeEvent(QEvent* event)

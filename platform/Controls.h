@@ -140,24 +140,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A board cell: a field that shows nothing but its colour and takes nothing but a
-// click. No click gives it the keyboard focus, so nothing typed or pasted reaches
-// it, and a right click opens nothing. It draws itself as the classic sunken
-// field, whatever the desktop's style and colours.
-class TCell : public TControl<QWidget> {
+// The layer's own control, not the component library's, which built the board
+// from text fields: a board cell, a field that shows nothing but its colour and
+// takes nothing but a click. No click gives it the keyboard focus, so nothing
+// typed or pasted reaches it, and a right click opens nothing. It draws itself
+// as the classic sunken field, whatever the desktop's style and colours.
+class BoardCell : public TControl<QWidget> {
     TColor GetColor() const { return color_; }
     void SetColor(TColor value);
     bool GetTabStop() const { return focusPolicy() != Qt::NoFocus; }
     void SetTabStop(bool value) { setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus); }
 
 public:
-    TCell(QWidget* parent, const char* name);
+    BoardCell(QWidget* parent, const char* name);
 
     // Reads back the value last set; setting the same colour again neither
     // notifies nor repaints. A locked cell keeps its colour.
-    Property<TCell, TColor, &TCell::GetColor, &TCell::SetColor> Color{this};
+    Property<BoardCell, TColor, &BoardCell::GetColor, &BoardCell::SetColor> Color{this};
     // Whether the Tab key stops here; a click never gives a cell the focus.
-    Property<TCell, bool, &TCell::GetTabStop, &TCell::SetTabStop> TabStop{this};
+    Property<BoardCell, bool, &BoardCell::GetTabStop, &BoardCell::SetTabStop> TabStop{this};
 
     // What a click does, also for a screen reader: runs OnClick, unless the cell
     // (or its window) is disabled.
@@ -176,15 +177,25 @@ private:
 class TLabel : public TGraphicControl<QLabel> {
     QString GetCaption() const { return text(); }
     void SetCaption(QString value);
+    bool GetLiveForScreenReader() const { return live_; }
+    void SetLiveForScreenReader(bool value) { live_ = value; }
     void AutoSize();
 
 public:
     TLabel(QWidget* parent, const char* name);
 
     Property<TLabel, QString, &TLabel::GetCaption, &TLabel::SetCaption> Caption{this};
+    // The layer's own, not the component library's: every caption the label is
+    // given, unless empty, is also announced to a screen reader
+    // (AnnounceToScreenReader), also when it is the caption it already shows. For
+    // a message that appears away from the focus.
+    Property<TLabel, bool, &TLabel::GetLiveForScreenReader, &TLabel::SetLiveForScreenReader> LiveForScreenReader{this};
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    bool live_ = false;
 };
 
 class TButton : public TControl<QPushButton> {

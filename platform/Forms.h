@@ -28,6 +28,10 @@ TCloseEvent Handler(Form* form, void (Form::*method)(TObject*, TCloseAction&))
 // left corner, and Width and Height include the frame the forms were designed
 // with (4 pixels each side, a 19-pixel caption and a 19-pixel menu bar). The client
 // area therefore keeps its designed size whatever frame the window manager draws.
+//
+// A disabled form cannot be brought in front of the others: while one shows
+// disabled, every other form that shows stays above it, so that a click on the
+// disabled form never hides the form it waits for.
 class TForm : public QWidget {
     QString GetCaption() const { return windowTitle(); }
     void SetCaption(QString value) { setWindowTitle(value); }
@@ -42,7 +46,7 @@ class TForm : public QWidget {
     bool GetVisible() const { return creating_ ? storedVisible_ : isVisible(); }
     void SetVisible(bool value);
     bool GetEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-    void SetEnabled(bool value) { setEnabled(value); }
+    void SetEnabled(bool value);
     TFont GetFont() const { return font_; }
     void SetFont(TFont value);
 

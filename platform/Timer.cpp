@@ -41,7 +41,7 @@ void TTimer::SetEnabled(bool value)
     Update();
 }
 
-void TTimer::SetOnDemand(bool value)
+void TTimer::MakeOnDemand(bool value)
 {
     if (value == onDemand_)
         return;
@@ -49,7 +49,7 @@ void TTimer::SetOnDemand(bool value)
     Update();
 }
 
-void TTimer::SetEverySecond(bool value)
+void TTimer::MakeEverySecond(bool value)
 {
     if (value == everySecond_)
         return;

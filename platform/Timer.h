@@ -7,16 +7,6 @@
 
 // A timer whose OnTimer runs on the user-interface thread, between two events.
 // It runs while it is enabled, has an interval above 0 and has a handler.
-//
-// A timer whose handler can only find work right after some other event may
-// sleep instead: with OnDemand set it ticks once per Wake, one interval (at least
-// the resolution) after the first Wake since its last tick, and never on its own;
-// a handler that asks again from its tick keeps it ticking at its interval.
-// A handler that shows the time of day sets EverySecond as well: then, while no
-// Wake is pending, the timer also ticks on its own at every whole second of the
-// local clock (Now), never before it; a Wake while that tick is more than one
-// interval away brings the tick forward to one interval after the Wake.
-// Interval and Enabled read back as set either way.
 class TTimer : public QObject {
     int GetInterval() const { return interval_; }
     void SetInterval(int value);
@@ -24,10 +14,6 @@ class TTimer : public QObject {
     void SetEnabled(bool value);
     TNotifyEvent GetOnTimer() const { return onTimer_; }
     void SetOnTimer(TNotifyEvent handler);
-    bool GetOnDemand() const { return onDemand_; }
-    void SetOnDemand(bool value);
-    bool GetEverySecond() const { return everySecond_; }
-    void SetEverySecond(bool value);
     bool CanRun() const { return enabled_ && interval_ > 0 && onTimer_; }
     int Pace() const;
     void Update();
@@ -46,11 +32,6 @@ public:
     Property<TTimer, int, &TTimer::GetInterval, &TTimer::SetInterval> Interval{this};
     Property<TTimer, bool, &TTimer::GetEnabled, &TTimer::SetEnabled> Enabled{this};
     Property<TTimer, TNotifyEvent, &TTimer::GetOnTimer, &TTimer::SetOnTimer> OnTimer{this};
-    Property<TTimer, bool, &TTimer::GetOnDemand, &TTimer::SetOnDemand> OnDemand{this};
-    Property<TTimer, bool, &TTimer::GetEverySecond, &TTimer::SetEverySecond> EverySecond{this};
-
-    // Asks an OnDemand timer for one tick; a tick already due sooner is not moved.
-    void Wake();
 
     // A tick now, as if it had come due: the handler runs, then the next tick is
     // set as after any tick, counted from now. Tests drive the timer with it.
@@ -61,6 +42,14 @@ public:
     // Milliseconds until the next tick, -1 while none is due.
     int RemainingTime() const { return timer_.remainingTime(); }
 
+protected:
+    // The ways of OnDemandTimer below.
+    bool IsOnDemand() const { return onDemand_; }
+    void MakeOnDemand(bool value);
+    bool IsEverySecond() const { return everySecond_; }
+    void MakeEverySecond(bool value);
+    void Wake();
+
 private:
     QTimer timer_;
     int interval_ = 1000;
@@ -70,4 +59,30 @@ private:
     bool woken_ = false;
     bool ticking_ = false;
     TNotifyEvent onTimer_;
+};
+
+// The layer's own timer, beyond the component library's: one whose handler can
+// only find work right after some other event may sleep instead. With OnDemand
+// set it ticks once per Wake, one interval (at least the resolution) after the
+// first Wake since its last tick, and never on its own; a handler that asks
+// again from its tick keeps it ticking at its interval. A handler that shows
+// the time of day sets EverySecond as well: then, while no Wake is pending, the
+// timer also ticks on its own at every whole second of the local clock (Now),
+// never before it; a Wake while that tick is more than one interval away
+// brings the tick forward to one interval after the Wake. Interval and Enabled
+// read back as set either way.
+class OnDemandTimer : public TTimer {
+    bool GetOnDemand() const { return IsOnDemand(); }
+    void SetOnDemand(bool value) { MakeOnDemand(value); }
+    bool GetEverySecond() const { return IsEverySecond(); }
+    void SetEverySecond(bool value) { MakeEverySecond(value); }
+
+public:
+    using TTimer::TTimer;
+
+    Property<OnDemandTimer, bool, &OnDemandTimer::GetOnDemand, &OnDemandTimer::SetOnDemand> OnDemand{this};
+    Property<OnDemandTimer, bool, &OnDemandTimer::GetEverySecond, &OnDemandTimer::SetEverySecond> EverySecond{this};
+
+    // Asks for one tick; a tick already due sooner is not moved.
+    using TTimer::Wake;
 };

@@ -47,6 +47,8 @@ TForm7::TForm7(TForm* owner) : TForm(owner)
 
     Label4 = new TLabel(this, "Label4");
     Label4->SetBounds(128, 16, 3, 13);
+    // The focus stays on "Anmelden": a blind player hears why a sign-in failed.
+    Label4->LiveForScreenReader = true;
 
     Button2 = new TButton(this, "Button2");
     Button2->SetBounds(280, 88, 75, 25);

@@ -19,6 +19,11 @@ build=(
   # A save gives the new score file the old one's access control list and
   # extended attributes.
   pkgconf libacl1-dev libattr1-dev
+  # What the forms tell the X11 window manager beside Qt.
+  libxcb1-dev
+  # Qt's platform accessibility, which the tests switch on to read what a
+  # screen reader would be told, as Qt's own accessibility tests do.
+  qt6-base-private-dev
   # Renders the desktop icons from their drawing.
   python3 librsvg2-bin
   libgtest-dev
@@ -34,6 +39,9 @@ e2e=(
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   g++
+  # The end-to-end suite's screen reader, whose speech goes into a file
+  # through speech-dispatcher's generic module.
+  orca speech-dispatcher
 )
 # Building the Debian package and checking it as a distribution would.
 package=(debhelper lintian devscripts)

@@ -7,6 +7,7 @@
 #include "shell/Info.h"
 #include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
+#include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
 #include <QAccessible>
@@ -260,6 +261,57 @@ TEST_F(GameWindowTest, PressingACellThroughAccessibilityPlaysAsAClickDoes)
         EXPECT_EQ(Colours(), "YYYGG....") << name << ": the won board is locked";
     }
     EXPECT_TRUE(ReportedErrors().isEmpty());
+}
+
+// A screen reader reads out what changes at the focus, and the focus stays on a
+// turn button or "Neu" while the board changes. Catches a move, the turn or a
+// new game that a blind player would not hear, or hear otherwise than the board
+// shows.
+TEST_F(GameWindowTest, AScreenReaderHearsEachMoveAndWhoseTurnItIsNow)
+{
+    ScreenReaderLog log;
+    const QString newGame = "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug.";
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[] { Press(5); }, "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
+        {[] { Press(1); }, "Feld 1 Grün. Spieler 1 (Gelb) ist am Zug."},
+        {[] { Press(1); }, ""},  // a claimed cell takes no move
+        {[] { QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, 20)); }, ""},
+        {[] { Click(9); }, "Feld 9 Grün. Spieler 1 (Gelb) ist am Zug."},
+        {[] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, newGame},
+        {[] { Press(9); }, "Feld 9 Gelb. Spieler 2 (Grün) ist am Zug."},
+        {[] { Form1->Neu1->trigger(); }, newGame},
+    };
+    for (const auto& [step, said] : steps) {
+        step();
+        EXPECT_EQ(log.Take(), said.isEmpty() ? QStringList{} : QStringList{said}) << said.toStdString();
+    }
+}
+
+// Catches a result that a blind player would not hear, hear before the move that
+// made it, hear twice (a move completing two lines), or hear followed by whose
+// turn it would be, though the game has ended.
+TEST_F(GameWindowTest, AScreenReaderHearsTheResultAfterTheLastMoveAndNoTurn)
+{
+    ScreenReaderLog log;
+    const struct {
+        const char* board;
+        Player mover;
+        int cell;
+        QString said;
+    } cases[] = {
+        {"YY.GG....", Player::One, 3, "Feld 3 Gelb. " + YellowWinMessage},
+        {"YY.GYGYG.", Player::One, 3, "Feld 3 Gelb. " + YellowWinMessage},
+        {"YY.GG.Y..", Player::Two, 6, "Feld 6 Grün. " + GreenWinMessage},
+        {"YGYYGGGY.", Player::One, 9, "Feld 9 Gelb. " + DrawMessage},
+        {"GYGGYYYG.", Player::Two, 9, "Feld 9 Grün. " + DrawMessage},
+    };
+    for (const auto& c : cases) {
+        Form1->Neu1Click(nullptr);
+        Play(c.board);
+        log.Take();
+        Play(c.mover, c.cell);
+        EXPECT_EQ(log.Take(), QStringList{c.said}) << c.board;
+    }
 }
 
 // Catches a move that goes on after its counters could not be read: the cell

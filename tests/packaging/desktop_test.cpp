@@ -3,6 +3,7 @@
 // German, and the icons must show the program's board at every size the menus
 // ask for.
 
+#include "shell/StartUp.h"
 #include "tests/support/TestApplication.h"
 
 #include <QColor>
@@ -20,6 +21,16 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The names the program gives itself at start-up, which the files must match.
+class ProgramNames : public testing::Environment {
+    void SetUp() override { NameTheProgram(); }
+};
+testing::Environment* const programNames = testing::AddGlobalTestEnvironment(new ProgramNames);
+
+}  // namespace
 
 namespace {
 

@@ -236,7 +236,7 @@ protected:
     {
         ControlsTest::SetUp();
         for (int i = 0; i < 2; ++i) {
-            TCell* cell = cells[i] = new TCell(form.get(), i == 0 ? "Edit1" : "Edit2");
+            BoardCell* cell = cells[i] = new BoardCell(form.get(), i == 0 ? "Edit1" : "Edit2");
             cell->SetBounds(80 + 72 * i, 88, 65, 57);
             cell->Color = clWhite;
             cell->TabStop = false;
@@ -256,7 +256,7 @@ protected:
     QPoint InWindow(QPoint point) const { return cell->mapTo(form.get(), point); }
 
     // The first pixel inside the border that is not the colour, or none.
-    static std::optional<QPoint> OtherThan(TCell* cell, const QColor& color)
+    static std::optional<QPoint> OtherThan(BoardCell* cell, const QColor& color)
     {
         const QImage image = cell->grab().toImage();
         for (int y = 2; y < image.height() - 2; ++y)
@@ -266,8 +266,8 @@ protected:
         return std::nullopt;
     }
 
-    TCell* cells[2] = {};
-    TCell* cell = nullptr;
+    BoardCell* cells[2] = {};
+    BoardCell* cell = nullptr;
     int clicks[2] = {};
 };
 
@@ -541,7 +541,7 @@ TEST_F(ControlsTest, TabFollowsTabOrderAndSkipsFieldsThatAreNoTabStop)
 {
     TForm described(nullptr);
     described.SetBounds(200, 108, 474, 234);
-    auto* cell = new TCell(&described, "Edit1");
+    auto* cell = new BoardCell(&described, "Edit1");
     cell->TabStop = false;
     for (const auto& [name, left, order] : {std::tuple{"Button1", 48, 0}, {"Button2", 184, 2}, {"Button3", 320, 1}}) {
         auto* button = new TButton(&described, name);
@@ -797,7 +797,7 @@ TEST(TimerTest, RunsOnlyEnabledWithAnIntervalAndAHandlerAndNeverFasterThanTheRes
 // wake before its tick, or stays awake after it.
 TEST(TimerTest, AnOnDemandTimerTicksOnlyOnceAfterBeingWoken)
 {
-    TTimer timer(nullptr, "Timer2");
+    OnDemandTimer timer(nullptr, "Timer2");
     timer.Interval = 1;
     int ticks = 0;
     timer.OnTimer = [&](TObject*) { ++ticks; };
@@ -826,7 +826,7 @@ TEST(TimerTest, AnOnDemandTimerTicksOnlyOnceAfterBeingWoken)
 // after each tick and so falls behind by the handler's time at every tick.
 TEST(TimerTest, AHandlerThatAsksAgainKeepsItsTimerAtItsInterval)
 {
-    TTimer timer(nullptr, "Timer1");
+    OnDemandTimer timer(nullptr, "Timer1");
     timer.Interval = 20;
     QList<int> dueWhileTicking;
     timer.OnTimer = [&](TObject*) {
@@ -850,7 +850,7 @@ TEST(TimerTest, AnEverySecondTimerRestsUntilTheNextWholeSecondUnlessWoken)
     QTime clock(12, 0);
     SetClock([&] { return QDateTime(QDate(2026, 12, 15), clock); });
     bool wakeAgain = false;
-    TTimer timer(nullptr, "Timer1");
+    OnDemandTimer timer(nullptr, "Timer1");
     timer.Interval = 150;
     timer.OnTimer = [&](TObject*) {
         if (wakeAgain)
@@ -905,7 +905,7 @@ TEST(TimerTest, ATickAtAWholeSecondNeverComesBeforeIt)
         return noon.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(monotonic).count() % 3600000 - 20);
     });
     QList<int> millisecondsSeen;
-    TTimer timer(nullptr, "Timer1");
+    OnDemandTimer timer(nullptr, "Timer1");
     timer.Interval = 150;
     timer.OnTimer = [&](TObject*) { millisecondsSeen.append(Now().time().msec()); };
     timer.OnDemand = true;

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -151,6 +152,61 @@ TEST_F(FormsTest, ShowMakesTheFormVisibleAndActive)
     form.Show();
     EXPECT_TRUE(form.Visible);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+// Catches a form that a click on a disabled form can bury, whether it showed
+// before the other was disabled or only after; one held above a form that is
+// enabled again or above nothing that shows; and a disabled or hidden form held
+// above another.
+TEST_F(FormsTest, WhileAFormShowsDisabledEveryOtherFormThatShowsStaysAboveIt)
+{
+    TForm waiting(nullptr), first(nullptr), second(nullptr);
+    waiting.Caption = "waiting";
+    second.Caption = "second";
+    for (TForm* form : {&waiting, &first, &second})
+        form->FinishCreation();
+    waiting.Visible = true;
+    const auto above = [](const TForm& form) -> QString {
+        const QWindow* window = form.windowHandle();
+        const QWindow* parent = window ? window->transientParent() : nullptr;
+        return parent ? parent->title() : QString();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString first, second, waiting;
+    };
+    const Step steps[] = {
+        {"first shown", [&] { first.Visible = true; }, "", "", ""},
+        {"waiting disabled", [&] { waiting.Enabled = false; }, "waiting", "", ""},
+        {"first hidden, second shown", [&] {
+             first.Visible = false;
+             second.Visible = true;
+         }, "", "waiting", ""},
+        {"second hidden, first shown", [&] {
+             second.Visible = false;
+             first.Visible = true;
+         }, "waiting", "", ""},
+        {"second shown disabled", [&] {
+             second.Enabled = false;
+             second.Visible = true;
+         }, "second", "", ""},
+        {"second enabled again", [&] { second.Enabled = true; }, "waiting", "waiting", ""},
+        {"waiting hidden", [&] { waiting.Visible = false; }, "", "", ""},
+        {"waiting shown again", [&] { waiting.Visible = true; }, "waiting", "waiting", ""},
+        {"first hidden, waiting enabled", [&] {
+             first.Visible = false;
+             waiting.Enabled = true;
+         }, "", "", ""},
+        {"first shown once more", [&] { first.Visible = true; }, "", "", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(above(first), step.first);
+        EXPECT_EQ(above(second), step.second);
+        EXPECT_EQ(above(waiting), step.waiting);
+    }
 }
 
 // Catches owned windows outliving their owner.

@@ -314,29 +314,25 @@ TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHo
 {
     const struct {
         const char* name;
-        std::function<QByteArray()> prepare;  // returns the folder for the claim
+        std::function<QByteArray()> prepare;  // the folder for the claim; none where it cannot be made
     } cases[] = {
         {"a file for a folder",
          [this] {
              QFile file(folder_.path() + "/Datei");
-             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-             return QFile::encodeName(file.fileName());
+             return file.open(QIODevice::WriteOnly) ? QFile::encodeName(file.fileName()) : QByteArray();
          }},
         {"a folder others may write to",
-         [this] {
-             EXPECT_EQ(::chmod(Folder().constData(), 0777), 0);
-             return Folder();
-         }},
+         [this] { return ::chmod(Folder().constData(), 0777) == 0 ? Folder() : QByteArray(); }},
         {"a file where the lock folder should be",
          [this] {
              QFile file(LockFolder());
-             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-             return Folder();
+             return file.open(QIODevice::WriteOnly) ? Folder() : QByteArray();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray folder = c.prepare();
+        ASSERT_FALSE(folder.isEmpty()) << "the case could not be set up";
         const bool fileAtTheLockFolder = QFileInfo(LockFolder()).isFile();
         const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller", folder);
         ASSERT_TRUE(claim);

@@ -9,6 +9,7 @@
 #include "shell/Abfrage.h"
 #include "shell/WindowFlow.h"
 #include "tests/support/ClaimProbe.h"
+#include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WindowSet.h"
 #include "tests/support/WorkingDirectory.h"
@@ -243,6 +244,30 @@ TEST_F(ScoresTest, ASurnameAnotherGameHerePlaysUnderIsRefusedAndNothingElseHappe
     SignIn("Muster");
     EXPECT_EQ(ScoreFileName, "Muster");
     EXPECT_EQ(Score(), "1|2|3");
+    EXPECT_TRUE(Form3->Visible);
+}
+
+// The focus stays on "Anmelden" when a sign-in fails. Catches a message that a
+// blind player would not hear, would hear twice, or would hear only the first
+// time it comes, and a successful sign-in that says anything.
+TEST_F(ScoresTest, AScreenReaderHearsEachMessageOfTheSignIn)
+{
+    ScreenReaderLog log;
+    ClaimProbe other;
+    ASSERT_EQ(other.Start(directory.Path(), {"Muster"}), QStringList{"granted"});
+    const struct {
+        QString surname, firstName, said;
+    } cases[] = {
+        {"", "", "Bitte alle Felder ausfüllen!"},
+        {"Frei", "", "Bitte alle Felder ausfüllen!"},
+        {"a/b", "Max", "Bitte kein / oder \\ im Nachnamen!"},
+        {"Muster", "Max", "Dieser Name wird schon in einem anderen Spiel benutzt!"},
+        {"Frei", "Max", ""},
+    };
+    for (const auto& c : cases) {
+        SignIn(c.surname, c.firstName);
+        EXPECT_EQ(log.Take(), c.said.isEmpty() ? QStringList{} : QStringList{c.said}) << c.surname.toStdString();
+    }
     EXPECT_TRUE(Form3->Visible);
 }
 

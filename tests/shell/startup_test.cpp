@@ -2,7 +2,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
-#include "platform/CommandLine.h"
+#include "shell/CommandLine.h"
 #include "scores/Auswert.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +250,34 @@ void StartFromAShell(QProcess& program, const QTemporaryDir& workingDirectory, c
     program.start(QStringLiteral(TERNIO_PROGRAM), arguments);
 }
 
+// A run of the program from a shell that ends by itself: how, with what it
+// printed, and whether it left anything in its working directory.
+struct ShellRun {
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString output;
+    QString error;
+    bool leftFiles = true;
+};
+
+ShellRun RunFromAShell(const QStringList& arguments, const QStringList& environment)
+{
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    StartFromAShell(program, workingDirectory, arguments, environment);
+    ShellRun run;
+    if (!program.waitForFinished(30000)) {
+        ADD_FAILURE() << "the program did not end by itself";
+        return run;
+    }
+    run.exitStatus = program.exitStatus();
+    run.exitCode = program.exitCode();
+    run.output = QString::fromUtf8(program.readAllStandardOutput());
+    run.error = QString::fromUtf8(program.readAllStandardError());
+    run.leftFiles = !QDir(workingDirectory.path()).isEmpty();
+    return run;
+}
+
 struct CommandCase {
     const char* name;
     QStringList arguments;
@@ -269,30 +298,77 @@ class RunningFromAShell : public testing::TestWithParam<CommandCase> {};
 TEST_P(RunningFromAShell, EndsWithItsTextAndExitCode)
 {
     const CommandCase& c = GetParam();
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    StartFromAShell(program, workingDirectory, c.arguments, c.environment);
-    ASSERT_TRUE(program.waitForFinished(30000));
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
-    EXPECT_EQ(program.exitCode(), c.exitCode) << error.toStdString();
-    EXPECT_EQ(output.left(c.output.size()), c.output);
-    EXPECT_EQ(error, c.error);
-    EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+    const ShellRun run = RunFromAShell(c.arguments, c.environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.error.toStdString();
+    EXPECT_EQ(run.output.left(c.output.size()), c.output);
+    EXPECT_EQ(run.error, c.error);
+    EXPECT_FALSE(run.leftFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramTest, RunningFromAShell,
     testing::Values(CommandCase{"HelpWithoutADisplay", {"--help"}, {}, 0, "Aufruf: ternio [OPTION]...\n", ""},
-                    CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio 1.0.1\n", ""},
+                    CommandCase{"VersionWithoutADisplay", {"--version"}, {}, 0, "Ternio " TERNIO_VERSION "\n", ""},
                     CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "",
                                 "ternio: unbekannte Option »--bogus«\n»ternio --help« zeigt die Optionen.\n"},
                     CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
-                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()},
-                    CommandCase{"AWaylandThatIsNotThere", {}, {"WAYLAND_DISPLAY=nowhere-0"}, 1, "",
-                                NoDisplayText()}),
+                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()}),
     testing::PrintToStringParamName());
+
+// Whether Qt has the platform plugin of that name.
+bool HasPlatformPlugin(const QString& name)
+{
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libq" + name + ".so");
+}
+
+struct FailedStartCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;
+    QStringList said;  // what stderr holds, each
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedStartCase& row) { return out << row.name; }
+
+class FailingToStart : public testing::TestWithParam<FailedStartCase> {};
+
+// Catches a start that fails for another reason than a missing display and
+// says there is no display, so that the cause Qt named (a platform that does
+// not exist or cannot start here, a library it lacks) is lost to the user and
+// to a bug report; or one that ends in Qt's abort and core dump.
+TEST_P(FailingToStart, ShowsQtsReasonAndEndsWithOne)
+{
+    const FailedStartCase& c = GetParam();
+    const ShellRun run = RunFromAShell(c.arguments, c.environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.error.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.error.toStdString();
+    for (const QString& said : c.said)
+        EXPECT_TRUE(run.error.contains(said)) << "missing " << said.toStdString() << " in " << run.error.toStdString();
+    EXPECT_FALSE(run.error.contains(NoDisplayText())) << run.error.toStdString();
+    EXPECT_FALSE(run.leftFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, FailingToStart,
+    testing::Values(FailedStartCase{"APlatformThatDoesNotExist", {}, {"QT_QPA_PLATFORM=doesnotexist"},
+                                    {"Could not find the Qt platform plugin \"doesnotexist\"",
+                                     "Available platform plugins are:"}},
+                    FailedStartCase{"APlatformThatCannotStartHere", {"-platform", "minimalegl"}, {},
+                                    {"EGL"}}),
+    testing::PrintToStringParamName());
+
+// Catches a Wayland session without a compositor taken for any other failure,
+// and Wayland's plugin, where Qt lacks it, said to be a missing display.
+TEST(ProgramTest, AWaylandThatIsNotThereSaysWhatIsMissing)
+{
+    const ShellRun run = RunFromAShell({}, {"WAYLAND_DISPLAY=nowhere-0"});
+    EXPECT_EQ(run.exitCode, 1) << run.error.toStdString();
+    if (HasPlatformPlugin(QStringLiteral("wayland-generic")))
+        EXPECT_EQ(run.error, NoDisplayText());
+    else
+        EXPECT_TRUE(run.error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << run.error.toStdString();
+}
 
 struct QtOptionCase {
     const char* name;

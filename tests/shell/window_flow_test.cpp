@@ -107,22 +107,39 @@ protected:
     int answer = IDNO;
 };
 
-// The windows showing and the game window's condition.
+// The windows a click on another cannot bury: each one showing that the window
+// system keeps above another, as "Form4 above Form1".
+QStringList HeldAbove()
+{
+    QStringList held;
+    for (TForm* form : AllForms())
+        if (const QWindow* window = form->windowHandle(); form->isVisible() && window && window->transientParent())
+            for (TForm* below : AllForms())
+                if (below->windowHandle() == window->transientParent())
+                    held << form->objectName() + " above " + below->objectName();
+    held.sort();
+    return held;
+}
+
+// The windows showing, the game window's condition, and which windows stay above it.
 struct Screen {
     QStringList visible;
     QString gameWindow;
+    QStringList heldAbove = {};
 };
 bool operator==(const Screen& a, const Screen& b)
 {
-    return a.visible == b.visible && a.gameWindow == b.gameWindow;
+    return a.visible == b.visible && a.gameWindow == b.gameWindow && a.heldAbove == b.heldAbove;
 }
 void PrintTo(const Screen& screen, std::ostream* out)
 {
     *out << screen.visible.join(", ").toStdString() << " / game window " << screen.gameWindow.toStdString();
+    if (!screen.heldAbove.isEmpty())
+        *out << " / " << screen.heldAbove.join(", ").toStdString();
 }
 Screen Now()
 {
-    return {VisibleWindows(), GameWindow()};
+    return {VisibleWindows(), GameWindow(), HeldAbove()};
 }
 
 // The screen states of the normal road.
@@ -131,8 +148,8 @@ const Screen kStart{{"Form1", "Form3"}, "shrunk, shown, enabled"};
 const Screen kInstructionsFromStart{{"Form1", "Form2"}, "shrunk, shown, enabled"};
 const Screen kInstructionsFromGame{{"Form2"}, "shrunk, hidden, enabled"};
 const Screen kGame{{"Form1"}, "full, shown, enabled"};
-const Screen kInformation{{"Form1", "Form4"}, "full, shown, disabled"};
-const Screen kSupport{{"Form1", "Form5"}, "full, shown, disabled"};
+const Screen kInformation{{"Form1", "Form4"}, "full, shown, disabled", {"Form4 above Form1"}};
+const Screen kSupport{{"Form1", "Form5"}, "full, shown, disabled", {"Form5 above Form1"}};
 const Screen kEvaluation{{"Form6"}, "full, hidden, enabled"};
 
 struct Step {
@@ -239,7 +256,9 @@ TEST_F(WindowFlowTest, LeavingBeforeAnyoneSignedInChangesNoWindowUntilThePlayers
 // Two walks along the normal road that between them take every way into and out
 // of every screen state. Catches a way that leads to the wrong state, leaves a
 // window behind, or leaves the game window in the wrong size, visibility or
-// enabling; and an end that writes the score twice.
+// enabling; one that lets a click on the disabled game window bury the
+// information or support window, or keeps a window above it once it is given
+// back; and an end that writes the score twice.
 TEST_F(WindowFlowTest, TheNormalRoadMovesThroughTheScreenStates)
 {
     const std::vector<Step> walks[] = {
@@ -304,8 +323,9 @@ TEST_F(WindowFlowTest, TheNormalRoadMovesThroughTheScreenStates)
 // Before the game is first entered the shrunk game window is an ordinary
 // window; its commands do what they always do, whatever else shows. Catches a
 // handler that looks at the state first, hides or restores a window it has no
-// business with, or fails where the focus goes to the shrunk window; and a road
-// that does not go on normally afterwards.
+// business with, or fails where the focus goes to the shrunk window; a window
+// that a click on the disabled shrunk window could bury; and a road that does
+// not go on normally afterwards.
 TEST_F(WindowFlowTest, TheShrunkGameWindowsCommandsMixTheStatesAndTheRoadGoesOn)
 {
     const auto spielen = [] { Click(Form3->Button1); };
@@ -332,9 +352,12 @@ TEST_F(WindowFlowTest, TheShrunkGameWindowsCommandsMixTheStatesAndTheRoadGoesOn)
         {"information from the shrunk window during the start",
          {
              {"Anmelden", SignIn, kStart},
-             {"Info", Info, {{"Form1", "Form3", "Form4"}, "shrunk, shown, disabled"}},
-             {"Support", [] { Click(Form4->Button1); }, {{"Form1", "Form3", "Form5"}, "shrunk, shown, disabled"}},
-             {"support window, close box", [] { Form5->close(); }, {{"Form1", "Form3", "Form4"}, "shrunk, shown, disabled"}},
+             {"Info", Info,
+              {{"Form1", "Form3", "Form4"}, "shrunk, shown, disabled", {"Form3 above Form1", "Form4 above Form1"}}},
+             {"Support", [] { Click(Form4->Button1); },
+              {{"Form1", "Form3", "Form5"}, "shrunk, shown, disabled", {"Form3 above Form1", "Form5 above Form1"}}},
+             {"support window, close box", [] { Form5->close(); },
+              {{"Form1", "Form3", "Form4"}, "shrunk, shown, disabled", {"Form3 above Form1", "Form4 above Form1"}}},
              {"information window, close box", [] { Form4->close(); }, kStart},
              {"Spielen", spielen, kGame},
          }},

@@ -32,6 +32,17 @@ def lock_files(game):
         if os.path.isdir(folder) else []
 
 
+def try_to_sign_in(game, surname):
+    """A sign-in that is refused because another game plays under the surname:
+    its message shows, and the sign-in window stays."""
+    game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+    type_into(game, SIGN_IN, "Nachname", surname)
+    type_into(game, SIGN_IN, "Vorname", "Bert")
+    game.control("push button", "Anmelden", window=SIGN_IN).click()
+    game.control("label", IN_USE, window=SIGN_IN)
+    game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+
+
 @scenario
 def a_surname_in_use_in_another_game_here_is_refused_until_that_game_ends(game):
     """Catches a second game in the same folder that signs in under the surname
@@ -41,13 +52,7 @@ def a_surname_in_use_in_another_game_here_is_refused_until_that_game_ends(game):
     sign_in(game, "Müller")
     second = game.next_run()
     second.start()
-    second.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
-    type_into(second, SIGN_IN, "Nachname", "Müller")
-    type_into(second, SIGN_IN, "Vorname", "Bert")
-    second.control("push button", "Anmelden", window=SIGN_IN).click()
-
-    second.control("label", IN_USE, window=SIGN_IN)
-    second.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+    try_to_sign_in(second, "Müller")
 
     # The first game, brought to the front, ends from its sign-in window: a halt.
     game.window(START).activate()
@@ -117,12 +122,7 @@ def games_started_with_other_environments_meet_in_one_claim(game):
             else:
                 other.env[name] = value
         other.start()
-        other.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
-        type_into(other, SIGN_IN, "Nachname", "Müller")
-        type_into(other, SIGN_IN, "Vorname", "Bert")
-        other.control("push button", "Anmelden", window=SIGN_IN).click()
-        other.control("label", IN_USE, window=SIGN_IN)
-        other.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        try_to_sign_in(other, "Müller")
         other.end_session()
         assert other.exit_code() == 0
     assert game.files() == {}

@@ -8,6 +8,11 @@ from harness.road import (GAME, INFO, INSTRUCTIONS, SIGN_IN, START, SUPPORT, YEL
 from harness.scenario import scenario
 from harness.wait import wait_until
 
+# Where the information and support windows open: their frames' designed top left
+# corners, and their own areas inside the frame the forms were designed with.
+INFO_PLACE = ((317, 169), (207, 222))
+SUPPORT_PLACE = ((285, 246), (227, 107))
+
 
 @scenario
 def start_window_leads_back_to_sign_in(game):
@@ -104,3 +109,47 @@ def information_and_support_keep_the_game_waiting(game):
     game.control("push button", "Neu", window=GAME, enabled=True).click()
     wait_until(lambda: result_line(game) == "", "the new game's empty result line")
     assert cell(game, 1, enabled=True).description == "frei"
+
+
+def click_the_greyed_game_window(game):
+    """Clicks a bare spot of the disabled game window that no other window covers,
+    as a player does who wants it back, and waits until the window manager has
+    handled the click: its click-to-focus makes the game window the active one."""
+    game.click_in_form(GAME, 500, 300)
+    wait_until(lambda: game.window(GAME).active, "the game window to take the click",
+               observe=game.describe_windows)
+
+
+def assert_in_front_where_designed(game, title, place):
+    windows = game.windows()
+    titles = [window.title for window in windows]
+    assert titles[-1] == title, f"{title!r} is not in front: {game.describe_windows()}"
+    window = windows[-1]
+    assert (window.frame.position, window.client.size) == place, \
+        f"{title!r} shows at {window}, designed {place}"
+
+
+@scenario
+def information_and_support_stay_in_front_of_the_greyed_game_window(game):
+    """Catches an information or support window that a click on the disabled game
+    window lets the game window cover, with its close box dead and nothing left to
+    click but the task bar; or one that the window manager puts elsewhere than its
+    designed place, the way back from the support window included."""
+    sign_in_and_play(game)
+    choose(game, "Hilfe", "Info")
+    game.wait_for_windows(GAME, INFO, active=INFO)
+    click_the_greyed_game_window(game)
+    assert_in_front_where_designed(game, INFO, INFO_PLACE)
+
+    game.control("push button", "Support", window=INFO).click()
+    game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
+    click_the_greyed_game_window(game)
+    assert_in_front_where_designed(game, SUPPORT, SUPPORT_PLACE)
+
+    game.control("label", "Ternio-Team", window=SUPPORT).click()
+    game.wait_for_windows(GAME, INFO, active=INFO)
+    click_the_greyed_game_window(game)
+    assert_in_front_where_designed(game, INFO, INFO_PLACE)
+
+    game.control("label", "Freeware", window=INFO).click()
+    game.wait_for_windows(GAME, active=GAME)

@@ -1,6 +1,6 @@
 // The command line and the choice of window system, read before Qt starts.
 
-#include "platform/CommandLine.h"
+#include "shell/CommandLine.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Nothing", {}, std::nullopt, "", "", false},
         CommandLineCase{"Help", {"--help"}, 0, "Aufruf: ternio [OPTION]...\n", "", false},
         CommandLineCase{"ShortHelp", {"-h"}, 0, "Aufruf: ternio [OPTION]...\n", "", false},
-        CommandLineCase{"Version", {"--version"}, 0, "Ternio 1.0.1\n", "", false},
-        CommandLineCase{"VersionAfterQtsOptions", {"-style", "fusion", "--version"}, 0, "Ternio 1.0.1\n", "", false},
+        CommandLineCase{"Version", {"--version"}, 0, "Ternio " TERNIO_VERSION "\n", "", false},
+        CommandLineCase{"VersionAfterQtsOptions", {"-style", "fusion", "--version"}, 0, "Ternio " TERNIO_VERSION "\n", "", false},
         CommandLineCase{"QtsStyle", {"-style", "fusion"}, std::nullopt, "", "", false},
         CommandLineCase{"QtsStyleWithEquals", {"-style=fusion"}, std::nullopt, "", "", false},
         CommandLineCase{"QtsOptionWithTwoDashes", {"--style", "fusion"}, std::nullopt, "", "", false},

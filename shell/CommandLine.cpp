@@ -1,4 +1,4 @@
-#include "platform/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,70 @@
+#include "shell/StartUp.h"
+
+#include "platform/Application.h"
+#include "platform/EndOfSession.h"
+#include "shell/CommandLine.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void FollowCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    if (commandLine.exitCode) {
+        Print(commandLine.output, stdout);
+        Print(commandLine.error, stderr);
+        std::exit(*commandLine.exitCode);
+    }
+    const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (const auto platform = PlatformToChoose(userChose, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", *platform);
+}
+
+// Settings that spare the program wake-ups and work while it waits; a user's own
+// setting of each wins.
+void SpareWakeUps()
+{
+    // On X11, Qt hands the server shared-memory images and waits for an event
+    // saying each was drawn: two more wake-ups for every repaint, which a blinking
+    // line repaints twice every 150 ms. The windows are small enough to send
+    // their pixels through the connection instead.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Without TZ, the C library looks up /etc/localtime again at every reading
+    // of the local time, and the clock reads it every second: a file system
+    // lookup that, after a second of sleep, costs more than the rest of the
+    // tick. Named, the zone is read once; the program keeps the zone it started
+    // in, as GLib's programs keep theirs.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
+}  // namespace
+
+void NameTheProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("Ternio"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.ternio"));
+}
+
+void StartUp(int argc, char** argv)
+{
+    // Before anything that takes time: until then such a signal would end the
+    // program the default way.
+    CatchEndOfSessionSignals();
+    FollowCommandLine(argc, argv);
+    NameTheProgram();
+    SpareWakeUps();
+    Application->NoDisplayMessage = NoDisplayText();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the program settles before the application object sets up Qt: the
+// signals of the session's end are caught first of all; help, the version and
+// a mistyped option end the program here, with no display needed; the window
+// system is chosen; the program's names and the settings that spare it
+// wake-ups are made; and the application object gets the line that a start
+// without a display prints.
+void StartUp(int argc, char** argv);
+
+// Gives the program the names the desktop knows it by: X11 ties its windows to
+// the menu entry by the application's name (the window class), Wayland by the
+// entry's file name. The name also begins the hidden names of a save's files.
+void NameTheProgram();

@@ -1,0 +1,133 @@
+// What a screen reader is told of what happens away from the focus: what a form
+// announces and what its live labels show, read offscreen from Qt's
+// accessibility events.
+
+#include "platform/Accessibility.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "tests/support/ScreenReaderLog.h"
+#include "tests/support/TestApplication.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class AnnouncementTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTestApplication();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 400, 300);
+        label = new TLabel(form.get(), "Label1");
+        label->SetBounds(10, 10, 3, 13);
+        button = new TButton(form.get(), "Button1");
+        button->SetBounds(10, 40, 75, 25);
+        form->FinishCreation();
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override { form.reset(); }
+
+    ScreenReaderLog log;
+    std::unique_ptr<TForm> form;
+    TLabel* label = nullptr;
+    TButton* button = nullptr;
+};
+
+// A screen reader breaks off for each new announcement. Catches announcements of
+// one handler said one by one (only the last would be heard), said before the
+// handler is done, out of order, twice, or with an empty one among them.
+TEST_F(AnnouncementTest, WhatOneHandlerAnnouncesIsSaidOnceItReturnsTogetherInOrderEachOnce)
+{
+    qsizetype saidWhileHandling = -1;
+    button->OnClick = [&](TObject*) {
+        AnnounceToScreenReader(label, "Feld 3 Gelb.");
+        AnnounceToScreenReader(form.get(), "");
+        AnnounceToScreenReader(button, "Gelb hat gewonnen.");
+        AnnounceToScreenReader(label, "Gelb hat gewonnen.");
+        saidWhileHandling = log.SaidSoFar().size();
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(saidWhileHandling, 0);
+    EXPECT_EQ(log.Take(), QStringList{"Feld 3 Gelb. Gelb hat gewonnen."});
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(log.Take(), QStringList{"Feld 3 Gelb. Gelb hat gewonnen."}) << "each click says it again";
+
+    AnnounceToScreenReader(label, "");
+    EXPECT_EQ(log.Take(), QStringList{});
+}
+
+// Orca reads out a notification that begins to show, and leaves out its role
+// name inside a status bar. Catches an announcement that a sighted player would
+// see or that moves the focus, that a screen reader cannot reach from the
+// window, or that it would read with the word "notification" or not at all.
+TEST_F(AnnouncementTest, TheWindowKeepsTheAnnouncementInAStatusRegionThatNeverShows)
+{
+    button->setFocus();
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    const int children = window->childCount();
+
+    AnnounceToScreenReader(label, "Bitte alle Felder ausfüllen!");
+    ASSERT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"});
+
+    EXPECT_EQ(form->findChildren<QWidget*>(), widgets) << "nothing new on the screen";
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    ASSERT_EQ(window->childCount(), children + 1);
+    QAccessibleInterface* region = window->child(children);
+    EXPECT_EQ(window->indexOfChild(region), children);
+    EXPECT_EQ(region->parent(), window);
+    EXPECT_EQ(region->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(region->state().invisible);
+    ASSERT_EQ(region->childCount(), 1);
+    QAccessibleInterface* note = region->child(0);
+    EXPECT_EQ(note->parent(), region);
+    EXPECT_EQ(note->role(), QAccessible::Notification);
+    EXPECT_FALSE(note->state().invisible);
+    EXPECT_TRUE(note->text(QAccessible::Name).isEmpty()) << "Orca would skip a label that repeats it";
+    ASSERT_EQ(note->childCount(), 1);
+    QAccessibleInterface* text = note->child(0);
+    EXPECT_EQ(note->indexOfChild(text), 0);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), "Bitte alle Felder ausfüllen!");
+
+    AnnounceToScreenReader(label, "Noch einmal.");
+    ASSERT_EQ(log.Take(), QStringList{"Noch einmal."});
+    EXPECT_EQ(window->childCount(), children + 1) << "one region a window";
+    EXPECT_EQ(text->text(QAccessible::Name), "Noch einmal.");
+}
+
+// Catches a live label that says nothing, says its caption only when it changes
+// (a second failed sign-in would be silent), says an emptied caption, and a
+// label that speaks without being made live.
+TEST_F(AnnouncementTest, ALiveLabelAnnouncesEveryCaptionItIsGiven)
+{
+    label->Caption = "Nachname:";
+    EXPECT_EQ(log.Take(), QStringList{});
+
+    label->LiveForScreenReader = true;
+    label->Caption = "Bitte alle Felder ausfüllen!";
+    label->Caption = "Bitte alle Felder ausfüllen!";
+    EXPECT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"});
+    label->Caption = "Bitte alle Felder ausfüllen!";
+    EXPECT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"});
+    label->Caption = "";
+    EXPECT_EQ(log.Take(), QStringList{});
+    EXPECT_EQ(label->Caption(), "");
+}
+
+// Catches an announcement that outlives its window and touches it once gone.
+TEST_F(AnnouncementTest, AnAnnouncementWhoseWindowGoesBeforeItIsSaidIsDropped)
+{
+    AnnounceToScreenReader(label, "Feld 1 Gelb.");
+    form.reset();
+    EXPECT_EQ(log.Take(), QStringList{});
+}
+
+}  // namespace

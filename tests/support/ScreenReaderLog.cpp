@@ -1,0 +1,54 @@
+#include "tests/support/ScreenReaderLog.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <utility>
+
+namespace {
+
+// Qt sends accessibility events only while its platform's accessibility is
+// active, which a bridge turns on when assistive technology listens; offscreen
+// none does, so the log turns it on itself, as Qt's own accessibility tests do.
+void SetPlatformAccessibilityActive(bool active)
+{
+    if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        accessibility->setActive(active);
+}
+
+}  // namespace
+
+ScreenReaderLog::ScreenReaderLog() : previous_(QAccessible::installUpdateHandler(&Record))
+{
+    current_ = this;
+    SetPlatformAccessibilityActive(true);
+}
+
+ScreenReaderLog::~ScreenReaderLog()
+{
+    SetPlatformAccessibilityActive(false);
+    QAccessible::installUpdateHandler(previous_);
+    current_ = nullptr;
+}
+
+QStringList ScreenReaderLog::Take()
+{
+    QCoreApplication::sendPostedEvents();
+    return std::exchange(said_, {});
+}
+
+void ScreenReaderLog::Record(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* shown = event->accessibleInterface();
+    if (!shown || shown->role() != QAccessible::Notification)
+        return;
+    QStringList labels;
+    for (int i = 0; i < shown->childCount(); ++i)
+        if (QAccessibleInterface* child = shown->child(i); child && child->role() == QAccessible::StaticText)
+            labels << child->text(QAccessible::Name);
+    current_->said_ << labels.join(u' ');
+}

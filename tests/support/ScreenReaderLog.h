@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class QAccessibleEvent;
+
+// What a screen reader is told, read without one: while it lives, the log takes
+// Qt's accessibility events in place of the platform's bridge and keeps the
+// announcements a screen reader reads out wherever the focus is, a notification
+// that begins to show, by the text of its labels.
+class ScreenReaderLog {
+public:
+    ScreenReaderLog();
+    ~ScreenReaderLog();
+    ScreenReaderLog(const ScreenReaderLog&) = delete;
+    ScreenReaderLog& operator=(const ScreenReaderLog&) = delete;
+
+    // The announcements so far, without waiting for any.
+    const QStringList& SaidSoFar() const { return said_; }
+    // The announcements since the last Take, once the events posted meanwhile
+    // are handled, as they are when the handler that made them has returned.
+    QStringList Take();
+
+private:
+    static void Record(QAccessibleEvent* event);
+
+    static inline ScreenReaderLog* current_ = nullptr;
+    void (*previous_)(QAccessibleEvent*);
+    QStringList said_;
+};
