@@ -2,15 +2,18 @@
 # test` so that a machine without make gets it first. `make run` builds the game
 # and starts it in its data folder, as the desktop menu does; `make test` builds
 # and runs every test, once plainly (then the end-to-end scenarios on a private
-# display) and once under AddressSanitizer and UndefinedBehaviorSanitizer.
-# `make package` builds the Debian package.
+# display) and once under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# last builds the Debian package, without its unit tests (they have just run),
+# so that lintian and hardening-check look at it.
+# `make package` builds the Debian packages from debian/, and `make autopkgtest`
+# runs the end-to-end scenarios against the package installed on this machine.
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 PKG_BUILD ?= build-package
 JOBS      ?= $(shell nproc)
 
-.PHONY: run test deps build package
+.PHONY: run test deps build package autopkgtest
 
 deps:
 	@scripts/ensure-deps.sh
@@ -35,10 +38,18 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
 
-# A build of its own, for the paths of an installed system.
+# Debian's own build, in a copy of the checkout under $(PKG_BUILD)/.
 package: deps
-	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(PKG_BUILD) -j $(JOBS) --target Ternio ternio_desktop_files
-	cd $(PKG_BUILD) && cpack
-	@ls $(PKG_BUILD)/ternio_*.deb
+	JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
+
+# The package's tests (debian/tests) against the packages `make package` wrote,
+# installed on this machine; installing takes root.
+autopkgtest:
+	@scripts/ensure-deps.sh autopkgtest
+	@ls $(PKG_BUILD)/ternio_*.dsc $(PKG_BUILD)/ternio_*.deb >/dev/null || \
+	  { echo "No package in $(PKG_BUILD)/: run scripts/make package first."; exit 1; }
+	rm -rf $(PKG_BUILD)/autopkgtest
+	$$([ $$(id -u) -eq 0 ] || echo sudo) autopkgtest --output-dir $(PKG_BUILD)/autopkgtest \
+	  $(PKG_BUILD)/ternio_*.dsc $(PKG_BUILD)/ternio_*.deb -- null

@@ -2,12 +2,13 @@
 # Installs a build into a throw-away folder and checks what a desktop sees:
 #   check-install.sh BUILD_DIR PREFIX ID VERSION validate
 #       the menu entry, the AppStream metadata, the icons, the man page, and
-#       that the metadata and the changelog name this version last;
+#       that the metadata and the Debian changelog name this version last;
 #   check-install.sh BUILD_DIR PREFIX ID VERSION launch
 #       the menu entry's command starts the game in its data folder, and so
 #       does `make run` from the build tree.
 set -eu
 build=$1 prefix=$2 id=$3 version=$4 check=$5
+source=$(cd "$(dirname "$0")/.." && pwd)
 
 stage=$(cd "$(mktemp -d)" && pwd -P)
 game=
@@ -52,9 +53,9 @@ validate() {
     done
     released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/share/metainfo/$id.metainfo.xml" | head -n 1)
     [ "$released" = "$version" ] || fail "the metadata's latest release is '$released', not $version"
-    gzip -dc "$root/share/doc/ternio/changelog.gz" >"$stage/changelog"
-    logged=$(dpkg-parsechangelog -l "$stage/changelog" -S Version)
-    [ "$logged" = "$version" ] || fail "the changelog's latest entry is '$logged', not $version"
+    # The package's version is this one with a Debian revision after the last hyphen.
+    logged=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+    [ "${logged%-*}" = "$version" ] || fail "debian/changelog's latest entry is '$logged', not $version-N"
     page=$root/share/man/man6/ternio.6.gz
     [ -f "$page" ] || fail "no man page"
     quiet sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"

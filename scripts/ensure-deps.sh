@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Ternio need,
 # and only those that are missing, so that a warm machine never reaches the network.
+#
+#   scripts/ensure-deps.sh                 installs every group but autopkgtest
+#   scripts/ensure-deps.sh GROUP...        installs these groups
+#   scripts/ensure-deps.sh --list GROUP    prints a group's packages, one a line
+#
+# The Debian package declares the same packages: the build group is the
+# Build-Depends of debian/control, the e2e group the Depends of the end-to-end
+# test in debian/tests/control. packaging/check-debian-deps.pl, run by every
+# package build, names what one side has and the other lacks.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ make
+# Building the game and running its unit tests, as the package's own build does.
+build=(
+  cmake ninja-build
   qt6-base-dev qt6-translations-l10n
   # A save gives the new score file the old one's access control list and
   # extended attributes.
@@ -15,24 +25,53 @@ packages=(
   # screen reader would be told, as Qt's own accessibility tests do.
   qt6-base-private-dev
   # Renders the desktop icons from their drawing.
-  librsvg2-bin
+  python3 librsvg2-bin
   libgtest-dev
   fonts-liberation2 fonts-roboto-unhinted
-  # The end-to-end suite: a virtual display, a window manager, the player's
-  # input, the buses assistive technology reads the program through.
+  desktop-file-utils appstream man-db
+)
+# What every Debian build machine has (build-essential), so no package names it.
+essential=(g++ make dpkg-dev)
+# The end-to-end suite: a virtual display, a window manager, the player's
+# input, the buses assistive technology reads the program through; and the
+# compiler for its helper programs where it tests the installed package.
+e2e=(
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+  g++
   # The end-to-end suite's screen reader, whose speech goes into a file
   # through speech-dispatcher's generic module.
   orca speech-dispatcher
-  # The checks of the installed files and the Debian package.
-  desktop-file-utils appstream man-db dpkg-dev file
 )
+# Building the Debian package and checking it as a distribution would.
+package=(debhelper lintian devscripts)
+# Testing the installed package: `scripts/make autopkgtest`.
+autopkgtest=(autopkgtest)
+groups=(build essential e2e package autopkgtest)
+
+# Checks that GROUP is one of the groups above.
+known() {
+    [[ " ${groups[*]} " == *" $1 "* ]] || { echo "ensure-deps.sh: no group '$1'" >&2; exit 2; }
+}
+
+if [[ ${1:-} == --list ]]; then
+    known "${2:?--list needs a group}"
+    declare -n list=$2
+    printf '%s\n' "${list[@]}"
+    exit 0
+fi
+wanted=("$@")
+[[ ${#wanted[@]} -gt 0 ]] || wanted=(build essential e2e package)
 
 missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ $status == "install ok installed" ]] || missing+=("$package")
+for group in "${wanted[@]}"; do
+    known "$group"
+    declare -n list=$group
+    for package in "${list[@]}"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ $status == "install ok installed" || " ${missing[*]} " == *" $package "* ]] ||
+            missing+=("$package")
+    done
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

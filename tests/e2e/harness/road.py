@@ -199,7 +199,9 @@ def box_text(game):
 # --- Tools beside the program ---------------------------------------------------------
 
 def support_tool(game, name):
-    """A helper program the build puts beside the game under tests/."""
-    path = os.path.join(os.path.dirname(game.path), "tests", name)
+    """A helper program the build puts beside the game under tests/; for an
+    installed game, in the folder TERNIO_E2E_TOOLS names."""
+    folder = os.environ.get("TERNIO_E2E_TOOLS") or os.path.join(os.path.dirname(game.path), "tests")
+    path = os.path.join(folder, name)
     assert os.access(path, os.X_OK), f"no {name} at {path}; build its target first"
     return path

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian packages as a distribution does, from debian/ with
+# dpkg-buildpackage, and checks them as it would:
+#
+#   packaging/build-package.sh OUT_DIR
+#
+# OUT_DIR receives the binary packages (ternio_*.deb, ternio-dbgsym_*.deb, with
+# their .changes and .buildinfo) and the source package (ternio_*.dsc and its
+# tarballs). The build runs in OUT_DIR/ternio-VERSION, a copy of the checkout's
+# files as they are now, committed or not, so that the checkout stays clean and
+# uncommitted changes are tried too. DEB_BUILD_OPTIONS reaches the build:
+# nocheck leaves out the unit tests. JOBS sets the build's parallel jobs.
+#
+# Fails when debian/ and scripts/ensure-deps.sh name different dependencies,
+# when lintian reports an error or a warning on either binary package or the
+# source package, and when the game lacks one of the protections hardening-check
+# looks for.
+set -euo pipefail
+
+out=$1
+jobs=${JOBS:-$(nproc)}
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$source/packaging/check-debian-deps.pl" "$source"
+
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+upstream=${version%-*}
+epoch=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+tree=ternio-$upstream
+
+rm -rf "$out"
+# The copy's files and folders get the modes of a clone made with the usual
+# umask, whatever the clone's was, so that the source package does not depend on it.
+umask 022
+mkdir -p "$out/$tree"
+out=$(cd "$out" && pwd)
+
+# What git keeps or would keep: the build folders it ignores stay out, and so
+# do files deleted but not yet committed.
+(cd "$source" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+        [[ -e $file || -L $file ]] && printf '%s\0' "$file"
+    done | tar --null --files-from=- --mode=u+rw,go-w,a+rX -cf -) | tar -xf - -C "$out/$tree"
+
+# The upstream tarball of the source package: the same files but debian/, with
+# owners and dates that do not depend on the clone.
+tar -C "$out" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
+    --mtime="@$epoch" --exclude="$tree/debian" -cf - "$tree" |
+    xz -9 >"$out/ternio_$upstream.orig.tar.xz"
+(cd "$out" && dpkg-source --build "$tree")
+
+(cd "$out/$tree" && dpkg-buildpackage --build=binary --no-sign -j"$jobs")
+
+debs=("$out/ternio_${version}_"*.deb "$out/ternio-dbgsym_${version}_"*.deb)
+echo "lintian on ${debs[*]##*/} ternio_$version.dsc"
+lintian --pedantic --display-experimental --display-info --fail-on error,warning \
+    "${debs[@]}" "$out/ternio_$version.dsc"
+
+# PIE, stack protector, read-only relocations and immediate binding, as every
+# Debian 12 program has them. Fortify Source may find only calls it could not
+# protect, whose sizes are not known when compiling. Control flow protection
+# is left out: Debian 12's dpkg-buildflags does not offer it.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "${debs[0]}" "$unpacked"
+report=$(hardening-check --nofortify --nocfprotection "$unpacked/usr/games/ternio") || {
+    echo "$report"
+    exit 1
+}
+echo "$report"
+grep -Eq 'Fortify Source functions: (yes|no, only unprotected functions found!)( \(ignored\))?$' <<<"$report" || {
+    echo "hardening-check: Fortify Source is missing" >&2
+    exit 1
+}
+
+echo "Packages in $out:"
+(cd "$out" && ls -1 ./*.deb ./*.dsc)

@@ -1,0 +1,69 @@
+#!/usr/bin/perl
+# Compares the Debian package's dependencies with what scripts/ensure-deps.sh
+# installs on a contributor's machine and on CI: the Build-Depends of
+# debian/control with its build group, and the Depends of the e2e test in
+# debian/tests/control with its e2e group. Names what one side has and the
+# other lacks, and fails then.
+#
+#   packaging/check-debian-deps.pl SOURCE_DIR
+use strict;
+use warnings;
+
+use Dpkg::Control::HashCore;
+use Dpkg::Control::Info;
+use Dpkg::Deps;
+
+my $source = shift // die "usage: $0 SOURCE_DIR\n";
+
+# The names in a dependency field, without versions, architectures, profiles
+# or autopkgtest's own placeholders (@ for the package's binaries).
+sub names {
+    my ($field) = @_;
+    $field =~ s/(?:^|(?<=,))\s*@[a-z]*@?\s*(?=,|$)//g;
+    my $deps = deps_parse($field, build_dep => 1) // die "cannot parse: $field\n";
+    my %names;
+    deps_iterate($deps, sub { $names{ $_[0]->{package} } = 1 });
+    return \%names;
+}
+
+sub group {
+    my ($name) = @_;
+    open(my $list, '-|', "$source/scripts/ensure-deps.sh", '--list', $name) or die "ensure-deps.sh: $!\n";
+    my %names = map { chomp; ($_ => 1) } <$list>;
+    close($list) or die "scripts/ensure-deps.sh --list $name failed\n";
+    return \%names;
+}
+
+sub e2e_test_depends {
+    my $file = "$source/debian/tests/control";
+    open(my $in, '<', $file) or die "$file: $!\n";
+    while (1) {
+        my $stanza = Dpkg::Control::HashCore->new();
+        $stanza->parse($in, $file) or last;
+        return $stanza->{Depends} // '' if ($stanza->{Tests} // '') =~ /(?:^|\s)e2e(?:\s|$)/;
+    }
+    die "$file has no e2e test\n";
+}
+
+my $failed = 0;
+
+sub compare {
+    my ($what, $declared, $group, $ignored) = @_;
+    delete @{$declared}{@$ignored};
+    for (sort keys %$group) {
+        next if $declared->{$_};
+        print STDERR "$what lacks $_, which scripts/ensure-deps.sh installs\n";
+        $failed = 1;
+    }
+    for (sort keys %$declared) {
+        next if $group->{$_};
+        print STDERR "$what has $_, which scripts/ensure-deps.sh does not install\n";
+        $failed = 1;
+    }
+}
+
+my $control = Dpkg::Control::Info->new("$source/debian/control");
+compare('debian/control: Build-Depends', names($control->get_source()->{'Build-Depends'}),
+        group('build'), ['debhelper-compat']);
+compare('debian/tests/control: the Depends of e2e', names(e2e_test_depends()), group('e2e'), []);
+exit $failed;
