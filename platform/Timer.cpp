@@ -41,7 +41,7 @@ void TTimer::SetEnabled(bool value)
     Update();
 }
 
-void TTimer::MakeOnDemand(bool value)
+void TTimer::SetOnDemand(bool value)
 {
     if (value == onDemand_)
         return;
@@ -49,7 +49,7 @@ void TTimer::MakeOnDemand(bool value)
     Update();
 }
 
-void TTimer::MakeEverySecond(bool value)
+void TTimer::SetEverySecond(bool value)
 {
     if (value == everySecond_)
         return;

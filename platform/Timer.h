@@ -14,6 +14,13 @@ class TTimer : public QObject {
     void SetEnabled(bool value);
     TNotifyEvent GetOnTimer() const { return onTimer_; }
     void SetOnTimer(TNotifyEvent handler);
+    // What OnDemandTimer below adds to the component library's timer.
+    friend class OnDemandTimer;
+    bool GetOnDemand() const { return onDemand_; }
+    void SetOnDemand(bool value);
+    bool GetEverySecond() const { return everySecond_; }
+    void SetEverySecond(bool value);
+    void Wake();
     bool CanRun() const { return enabled_ && interval_ > 0 && onTimer_; }
     int Pace() const;
     void Update();
@@ -42,14 +49,6 @@ public:
     // Milliseconds until the next tick, -1 while none is due.
     int RemainingTime() const { return timer_.remainingTime(); }
 
-protected:
-    // The ways of OnDemandTimer below.
-    bool IsOnDemand() const { return onDemand_; }
-    void MakeOnDemand(bool value);
-    bool IsEverySecond() const { return everySecond_; }
-    void MakeEverySecond(bool value);
-    void Wake();
-
 private:
     QTimer timer_;
     int interval_ = 1000;
@@ -72,16 +71,11 @@ private:
 // brings the tick forward to one interval after the Wake. Interval and Enabled
 // read back as set either way.
 class OnDemandTimer : public TTimer {
-    bool GetOnDemand() const { return IsOnDemand(); }
-    void SetOnDemand(bool value) { MakeOnDemand(value); }
-    bool GetEverySecond() const { return IsEverySecond(); }
-    void SetEverySecond(bool value) { MakeEverySecond(value); }
-
 public:
     using TTimer::TTimer;
 
-    Property<OnDemandTimer, bool, &OnDemandTimer::GetOnDemand, &OnDemandTimer::SetOnDemand> OnDemand{this};
-    Property<OnDemandTimer, bool, &OnDemandTimer::GetEverySecond, &OnDemandTimer::SetEverySecond> EverySecond{this};
+    Property<TTimer, bool, &TTimer::GetOnDemand, &TTimer::SetOnDemand> OnDemand{this};
+    Property<TTimer, bool, &TTimer::GetEverySecond, &TTimer::SetEverySecond> EverySecond{this};
 
     // Asks for one tick; a tick already due sooner is not moved.
     using TTimer::Wake;
