@@ -63,9 +63,13 @@ int OpenSame(int directory, const QByteArray& name, const struct stat& info)
 // ends: a file of ours named so, that no one holds, is such a leftover.
 void RemoveLeftovers(int directory)
 {
-    DIR* entries = ::fdopendir(::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!entries)
+    const int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
         return;
+    }
     const QByteArray prefix = HiddenPrefix();
     while (const dirent* entry = ::readdir(entries)) {
         const QByteArray name(entry->d_name);
@@ -104,15 +108,10 @@ public:
         }
         if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo)
             return;
-        for (int attempt = 0; attempt < 100 && handle_ < 0; ++attempt) {
-            name_ = HiddenName();
-            handle_ = ::openat(directory, name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            if (handle_ < 0 && errno != EEXIST)
-                break;
-        }
-        // The name last tried is not ours to remove.
-        if (handle_ < 0)
-            name_.clear();
+        name_ = FreeName(HiddenName(), [this, mode](const QByteArray& name) {
+            handle_ = ::openat(directory_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            return handle_ >= 0;
+        });
     }
     ~NewFile()
     {
@@ -161,25 +160,32 @@ private:
         return name;
     }
 
+    // The name `take` gives the file: `first`, or else one of chance, as long
+    // as the names tried are taken already; none where it fails otherwise,
+    // since the name last tried is then not ours to remove.
+    template <class Take>
+    static QByteArray FreeName(QByteArray name, Take&& take)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (take(name))
+                return name;
+            if (errno != EEXIST)
+                break;
+            name = HiddenName();
+        }
+        return {};
+    }
+
     // The nameless file's hidden name states its inode number, which is how a
-    // later save knows it for a leftover. Should something else hold that
-    // name, a name of chance does.
+    // later save knows it for a leftover.
     bool TakeHiddenName()
     {
         struct stat info {};
         if (::fstat(handle_, &info) != 0)
             return false;
-        QByteArray name = HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (Link(name)) {
-                name_ = std::move(name);
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-            name = HiddenName();
-        }
-        return false;
+        name_ = FreeName(HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16),
+                         [this](const QByteArray& name) { return Link(name); });
+        return !name_.isEmpty();
     }
 
     // Gives the nameless file a name, which fails where the name is taken.
@@ -200,6 +206,7 @@ private:
     bool locked_ = false;
     QByteArray name_;
 };
+
 // Gives a new file what the file it replaces has besides its content: its
 // owner and group as far as this process may set them (as root it may), then
 // its permissions, the access control list included, and its extended
@@ -217,7 +224,8 @@ bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int
     }
     // After the owner, since a change of owner may clear mode bits. The list
     // carries the mode's bits, with the group's standing for the list's mask.
-    if (::fchmod(handle, old.st_mode & 0777) != 0 || ::perm_copy_fd(name.constData(), from, name.constData(), handle, nullptr) != 0)
+    if (::fchmod(handle, old.st_mode & 0777) != 0
+        || ::perm_copy_fd(name.constData(), from, name.constData(), handle, nullptr) != 0)
         return false;
     // Attributes this process may not set (another's trusted or security
     // ones) stay behind, as the owner does.
