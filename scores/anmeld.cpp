@@ -98,14 +98,7 @@ void TForm7::Button1Click(TObject*)
 // name that leaving will write to, as they were.
 void TForm7::LoadScore(const QString& fileName)
 {
-    const StoredScore score = ReadScoreFile(fileName);
-    TStatusPanels& panels = Form1->StatusBar1->Panels;
-    panels[1]->Text = score.Lines[0];
-    panels[3]->Text = score.Lines[1];
-    panels[5]->Text = score.Lines[2];
-    Player1Wins = score.Counts[0];
-    Player2Wins = score.Counts[1];
-    DrawCount = score.Counts[2];
+    TakeScore(ReadScoreFile(fileName));
     Form1->Memo1->Lines.Clear();
 }
 
@@ -114,13 +107,18 @@ void TForm7::LoadScore(const QString& fileName)
 // write that player's wins under the new name.
 void TForm7::StartScoreAfresh()
 {
+    TakeScore({{"0", "0", "0"}, {0, 0, 0}});
+}
+
+void TForm7::TakeScore(const StoredScore& score)
+{
     TStatusPanels& panels = Form1->StatusBar1->Panels;
-    panels[1]->Text = "0";
-    panels[3]->Text = "0";
-    panels[5]->Text = "0";
-    Player1Wins = 0;
-    Player2Wins = 0;
-    DrawCount = 0;
+    panels[1]->Text = score.Lines[0];
+    panels[3]->Text = score.Lines[1];
+    panels[5]->Text = score.Lines[2];
+    Player1Wins = score.Counts[0];
+    Player2Wins = score.Counts[1];
+    DrawCount = score.Counts[2];
 }
 
 void TForm7::Button2Click(TObject*)

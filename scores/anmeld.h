@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "scores/ScoreClaim.h"
+#include "scores/ScoreFile.h"
 
 // The surname of the latest sign-in that got past the checks of the fields; it
 // names the score file. Empty until then.
@@ -32,6 +33,8 @@ public:
 private:
     void LoadScore(const QString& fileName);
     void StartScoreAfresh();
+    // The score into status panels 1, 3 and 5 and the three counters.
+    void TakeScore(const StoredScore& score);
 };
 
 extern TForm7* Form7;
