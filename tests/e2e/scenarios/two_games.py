@@ -43,6 +43,15 @@ def try_to_sign_in(game, surname):
     game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
 
 
+def next_game_signs_in(run, surname):
+    """The game started next in the folder signs in under the surname: the run
+    before it has let the name go."""
+    after = run.next_run()
+    after.start()
+    sign_in(after, surname)
+    return after
+
+
 @scenario
 def a_surname_in_use_in_another_game_here_is_refused_until_that_game_ends(game):
     """Catches a second game in the same folder that signs in under the surname
@@ -77,16 +86,12 @@ def a_surname_is_free_again_after_its_game_was_killed_or_ended_by_the_session(ga
     game.kill()
     assert game.exit_code() == -9
 
-    after_kill = game.next_run()
-    after_kill.start()
-    sign_in(after_kill, "Müller")
+    after_kill = next_game_signs_in(game, "Müller")
     after_kill.end_session()
     assert after_kill.exit_code() == 0
     assert lock_files(game) == []
 
-    after_session = after_kill.next_run()
-    after_session.start()
-    sign_in(after_session, "Müller")
+    next_game_signs_in(after_kill, "Müller")
     assert game.files() == {}
 
 
@@ -101,9 +106,7 @@ def a_flood_of_signals_ends_the_game_and_frees_its_surname(game):
     assert game.exit_code() == 0
     assert lock_files(game) == []
 
-    after = game.next_run()
-    after.start()
-    sign_in(after, "Müller")
+    next_game_signs_in(game, "Müller")
     assert game.files() == {}
 
 
