@@ -22,7 +22,9 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps
+# Playing needs what builds the game, not the test and packaging tools.
+run:
+	@scripts/ensure-deps.sh build essential
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "Ternio needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."; \
 	  echo "To play on a virtual display: apt-get install -y xvfb && xvfb-run -a scripts/make run"; \
@@ -41,7 +43,8 @@ test: build
 	DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
 
 # Debian's own build, in a copy of the checkout under $(PKG_BUILD)/.
-package: deps
+package:
+	@scripts/ensure-deps.sh build essential package
 	JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
 
 # The package's tests (debian/tests) against the packages `make package` wrote,

@@ -43,8 +43,9 @@ e2e=(
   # through speech-dispatcher's generic module.
   orca speech-dispatcher
 )
-# Building the Debian package and checking it as a distribution would.
-package=(debhelper lintian devscripts)
+# Building the Debian package and checking it as a distribution would, from a
+# copy of what git keeps.
+package=(debhelper lintian devscripts git)
 # Testing the installed package: `scripts/make autopkgtest`.
 autopkgtest=(autopkgtest)
 groups=(build essential e2e package autopkgtest)
