@@ -10,6 +10,14 @@
 
 namespace {
 
+// Qt 6.8 brought announcements of its own, QAccessibleAnnouncementEvent, which
+// its AT-SPI bridge sends as the announcement event that Orca reads out
+// wherever the focus is (Orca 48 of Debian 13 does). Before 6.8 a window keeps
+// the hand-made status region below; it goes once Qt 6.8 is the oldest Qt the
+// program is built with.
+#define OWN_ANNOUNCEMENT_REGION (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+
+#if OWN_ANNOUNCEMENT_REGION
 // A node of a window's announcement region (below). It is no widget, so it has
 // no place on the screen: only assistive technology sees it.
 class AnnouncementNode : public QObject {
@@ -20,29 +28,19 @@ public:
     QString name;
     bool showing = false;
 };
+#endif
 
-// Orca, the screen reader of the GNOME and other Linux desktops, reads out a
-// notification that begins to show, wherever the focus is, and leaves out the
-// word "notification" when it lies in a status bar; it takes the text from the
-// labels inside it, which also go to a braille display and Orca's list of
-// notifications. So a window that announces keeps a status region that never
-// shows, as a web page keeps a visually hidden status region for its screen
-// reader users, and in it a notification with one label: the latest
-// announcement.
-class AnnouncementRegion : public AnnouncementNode {
+// What a window announces while one event is handled, said together once the
+// handler has returned.
+class Announcements : public QObject {
 public:
-    explicit AnnouncementRegion(QWidget* window)
-        : AnnouncementNode(window, QAccessible::StatusBar),
-          note_(new AnnouncementNode(this, QAccessible::Notification)),
-          label_(new AnnouncementNode(note_, QAccessible::StaticText))
-    {
-    }
+    explicit Announcements(QWidget* window) : QObject(window) {}
 
-    static AnnouncementRegion* Of(const QObject* window)
+    static Announcements* Of(const QObject* window)
     {
         for (QObject* child : window->children())
-            if (auto* region = dynamic_cast<AnnouncementRegion*>(child))
-                return region;
+            if (auto* announcements = dynamic_cast<Announcements*>(child))
+                return announcements;
         return nullptr;
     }
 
@@ -51,21 +49,36 @@ public:
         if (pending_.contains(text))
             return;
         if (pending_.isEmpty())
-            QMetaObject::invokeMethod(this, [this] { Say(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { Say(pending_.join(u' ')); pending_.clear(); },
+                                      Qt::QueuedConnection);
         pending_ << text;
     }
 
+#if OWN_ANNOUNCEMENT_REGION
+    // Orca reads out a notification that begins to show, wherever the focus is,
+    // and leaves out the word "notification" when it lies in a status bar; it
+    // takes the text from the labels inside it, which also go to a braille
+    // display and Orca's list of notifications. So the window keeps a status
+    // region that never shows, as a web page keeps a visually hidden status
+    // region for its screen reader users, and in it a notification with one
+    // label: the latest announcement. The label changes while the notification
+    // is hidden, and showing it again is what a screen reader reads out.
+    AnnouncementNode* Region() const { return region_; }
+
 private:
-    // The label changes while the notification is hidden, and showing it again is
-    // what a screen reader reads out.
-    void Say()
+    void Say(const QString& text)
     {
+        if (!region_) {
+            region_ = new AnnouncementNode(parent(), QAccessible::StatusBar);
+            note_ = new AnnouncementNode(region_, QAccessible::Notification);
+            label_ = new AnnouncementNode(note_, QAccessible::StaticText);
+            Notify(region_, QAccessible::ObjectCreated);
+        }
         if (note_->showing) {
             note_->showing = label_->showing = false;
             Notify(note_, QAccessible::ObjectHide);
         }
-        label_->name = pending_.join(u' ');
-        pending_.clear();
+        label_->name = text;
         Notify(label_, QAccessible::NameChanged);
         note_->showing = label_->showing = true;
         Notify(note_, QAccessible::ObjectShow);
@@ -77,11 +90,22 @@ private:
         QAccessible::updateAccessibility(&event);
     }
 
-    AnnouncementNode* note_;
-    AnnouncementNode* label_;
+    AnnouncementNode* region_ = nullptr;
+    AnnouncementNode* note_ = nullptr;
+    AnnouncementNode* label_ = nullptr;
+#else
+private:
+    void Say(const QString& text)
+    {
+        QAccessibleAnnouncementEvent event(parent(), text);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+
     QStringList pending_;
 };
 
+#if OWN_ANNOUNCEMENT_REGION
 class AccessibleAnnouncementNode : public QAccessibleObject {
 public:
     explicit AccessibleAnnouncementNode(AnnouncementNode* node) : QAccessibleObject(node) {}
@@ -128,20 +152,25 @@ public:
     int childCount() const override { return QAccessibleWidget::childCount() + (Region() ? 1 : 0); }
     QAccessibleInterface* child(int index) const override
     {
-        if (AnnouncementRegion* region = Region(); region && index == QAccessibleWidget::childCount())
+        if (QObject* region = Region(); region && index == QAccessibleWidget::childCount())
             return QAccessible::queryAccessibleInterface(region);
         return QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (AnnouncementRegion* region = Region(); region && child->object() == region)
+        if (QObject* region = Region(); region && child->object() == region)
             return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
 
 private:
-    AnnouncementRegion* Region() const { return AnnouncementRegion::Of(object()); }
+    QObject* Region() const
+    {
+        Announcements* announcements = Announcements::Of(object());
+        return announcements ? announcements->Region() : nullptr;
+    }
 };
+#endif
 
 class AccessibleRadioButton : public QAccessibleWidget {
 public:
@@ -195,16 +224,23 @@ public:
 
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
 {
+#if OWN_ANNOUNCEMENT_REGION
     if (auto* form = dynamic_cast<TForm*>(object))
         return new AccessibleForm(form);
+#else
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+#endif
     if (auto* button = dynamic_cast<TRadioButton*>(object))
         return new AccessibleRadioButton(button);
     if (auto* cell = dynamic_cast<BoardCell*>(object))
         return new AccessibleCell(cell);
     if (auto* bar = dynamic_cast<TStatusBar*>(object))
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
+#if OWN_ANNOUNCEMENT_REGION
     if (auto* node = dynamic_cast<AnnouncementNode*>(object))
         return new AccessibleAnnouncementNode(node);
+#endif
     return nullptr;
 }
 
@@ -221,11 +257,8 @@ void AnnounceToScreenReader(QWidget* control, const QString& text)
     if (text.isEmpty() || !QAccessible::isActive())
         return;
     QWidget* window = control->window();
-    AnnouncementRegion* region = AnnouncementRegion::Of(window);
-    if (!region) {
-        region = new AnnouncementRegion(window);
-        QAccessibleEvent created(region, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&created);
-    }
-    region->Add(text);
+    Announcements* announcements = Announcements::Of(window);
+    if (!announcements)
+        announcements = new Announcements(window);
+    announcements->Add(text);
 }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStyle>
+#include <QStyleHints>
 #include <QToolTip>
 #include <QTranslator>
 #include <algorithm>
@@ -120,7 +121,12 @@ void TApplication::Initialize(int& argc, char** argv)
     // The designed colours (white, yellow and green cells, a black heading, a red
     // "Freeware") were chosen against the light window background of their day;
     // on a dark desktop scheme black text would stand on black. The windows keep
-    // the light palette they were drawn for, whatever the desktop's scheme.
+    // the light palette they were drawn for, whatever the desktop's scheme. Qt
+    // 6.8's styles take their standard palette from the scheme, so they are
+    // asked for the light one first.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(ToQFont(TFont{}));
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))

@@ -23,6 +23,10 @@ QKeySequence ToKeySequence(TShortCut shortCut);
 // a separator line; "&" marks the Alt key letter. The menu shows a shortcut in
 // the user interface's language ("Strg+N").
 class TMenuItem : public QAction {
+    // Found by its type among a form's children, which Qt 6.8 allows only to
+    // classes with a meta-object of their own.
+    Q_OBJECT
+
     QString GetCaption() const { return isSeparator() ? QStringLiteral("-") : text(); }
     void SetCaption(QString value);
     TShortCut GetShortCut() const { return shortCut_; }

@@ -12,8 +12,12 @@
 # package build, names what one side has and the other lacks.
 set -euo pipefail
 
+# Each group is a read-only array named group_GROUP: a loop variable that took
+# a group's name would otherwise write into its list unnoticed, and bash stops
+# at once on a write to a read-only one.
+
 # Building the game and running its unit tests, as the package's own build does.
-build=(
+declare -ra group_build=(
   cmake ninja-build
   qt6-base-dev qt6-translations-l10n
   # A save gives the new score file the old one's access control list and
@@ -31,11 +35,11 @@ build=(
   desktop-file-utils appstream man-db
 )
 # What every Debian build machine has (build-essential), so no package names it.
-essential=(g++ make dpkg-dev)
+declare -ra group_essential=(g++ make dpkg-dev)
 # The end-to-end suite: a virtual display, a window manager, the player's
 # input, the buses assistive technology reads the program through; and the
 # compiler for its helper programs where it tests the installed package.
-e2e=(
+declare -ra group_e2e=(
   xvfb openbox xdotool dbus at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-xlib
   g++
@@ -45,10 +49,10 @@ e2e=(
 )
 # Building the Debian package and checking it as a distribution would, from a
 # copy of what git keeps.
-package=(debhelper lintian devscripts git)
+declare -ra group_package=(debhelper lintian devscripts git)
 # Testing the installed package: `scripts/make autopkgtest`.
-autopkgtest=(autopkgtest)
-groups=(build essential e2e package autopkgtest)
+declare -ra group_autopkgtest=(autopkgtest)
+declare -ra groups=(build essential e2e package autopkgtest)
 
 # Checks that GROUP is one of the groups above.
 known() {
@@ -57,7 +61,7 @@ known() {
 
 if [[ ${1:-} == --list ]]; then
     known "${2:?--list needs a group}"
-    declare -n list=$2
+    declare -n list=group_$2
     printf '%s\n' "${list[@]}"
     exit 0
 fi
@@ -67,11 +71,11 @@ wanted=("$@")
 missing=()
 for group in "${wanted[@]}"; do
     known "$group"
-    declare -n list=$group
-    for package in "${list[@]}"; do
-        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-        [[ $status == "install ok installed" || " ${missing[*]} " == *" $package "* ]] ||
-            missing+=("$package")
+    declare -n list=group_$group
+    for name in "${list[@]}"; do
+        status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+        [[ $status == "install ok installed" || " ${missing[*]} " == *" $name "* ]] ||
+            missing+=("$name")
     done
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0

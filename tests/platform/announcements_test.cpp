@@ -63,11 +63,10 @@ TEST_F(AnnouncementTest, WhatOneHandlerAnnouncesIsSaidOnceItReturnsTogetherInOrd
     EXPECT_EQ(log.Take(), QStringList{});
 }
 
-// Orca reads out a notification that begins to show, and leaves out its role
-// name inside a status bar. Catches an announcement that a sighted player would
-// see or that moves the focus, that a screen reader cannot reach from the
-// window, or that it would read with the word "notification" or not at all.
-TEST_F(AnnouncementTest, TheWindowKeepsTheAnnouncementInAStatusRegionThatNeverShows)
+// Catches an announcement that a sighted player would see or that moves the
+// focus, that a screen reader cannot reach from the window, or that it would
+// read with the word "notification" or not at all.
+TEST_F(AnnouncementTest, AnAnnouncementShowsNothingAndLeavesTheFocusWhereItIs)
 {
     button->setFocus();
     const QList<QWidget*> widgets = form->findChildren<QWidget*>();
@@ -79,6 +78,12 @@ TEST_F(AnnouncementTest, TheWindowKeepsTheAnnouncementInAStatusRegionThatNeverSh
 
     EXPECT_EQ(form->findChildren<QWidget*>(), widgets) << "nothing new on the screen";
     EXPECT_EQ(QApplication::focusWidget(), button);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement leaves nothing in the window's tree.
+    EXPECT_EQ(window->childCount(), children);
+#else
+    // Orca reads out a notification that begins to show, and leaves out its
+    // role name inside a status bar.
     ASSERT_EQ(window->childCount(), children + 1);
     QAccessibleInterface* region = window->child(children);
     EXPECT_EQ(window->indexOfChild(region), children);
@@ -101,6 +106,7 @@ TEST_F(AnnouncementTest, TheWindowKeepsTheAnnouncementInAStatusRegionThatNeverSh
     ASSERT_EQ(log.Take(), QStringList{"Noch einmal."});
     EXPECT_EQ(window->childCount(), children + 1) << "one region a window";
     EXPECT_EQ(text->text(QAccessible::Name), "Noch einmal.");
+#endif
 }
 
 // Catches a live label that says nothing, says its caption only when it changes

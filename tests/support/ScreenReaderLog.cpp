@@ -41,6 +41,12 @@ QStringList ScreenReaderLog::Take()
 
 void ScreenReaderLog::Record(QAccessibleEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        current_->said_ << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        return;
+    }
+#endif
     if (event->type() != QAccessible::ObjectShow)
         return;
     QAccessibleInterface* shown = event->accessibleInterface();

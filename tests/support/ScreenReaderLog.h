@@ -6,8 +6,9 @@ class QAccessibleEvent;
 
 // What a screen reader is told, read without one: while it lives, the log takes
 // Qt's accessibility events in place of the platform's bridge and keeps the
-// announcements a screen reader reads out wherever the focus is, a notification
-// that begins to show, by the text of its labels.
+// announcements a screen reader reads out wherever the focus is: Qt's own
+// announcement events, and a notification that begins to show, by the text of
+// its labels.
 class ScreenReaderLog {
 public:
     ScreenReaderLog();
