@@ -7,13 +7,16 @@
 # so that lintian and hardening-check look at it.
 # `make package` builds the Debian packages from debian/, and `make autopkgtest`
 # runs the end-to-end scenarios against the package installed on this machine.
+# `make fresh RELEASE=trixie` runs `make test` on a fresh, minimal Debian system
+# of that release, made for the run and removed after it (as root).
 
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 PKG_BUILD ?= build-package
 JOBS      ?= $(shell nproc)
+RELEASE   ?= trixie
 
-.PHONY: run test deps build package autopkgtest
+.PHONY: run test deps build package autopkgtest fresh
 
 deps:
 	@scripts/ensure-deps.sh
@@ -56,3 +59,8 @@ autopkgtest:
 	rm -rf $(PKG_BUILD)/autopkgtest
 	$$([ $$(id -u) -eq 0 ] || echo sudo) autopkgtest --output-dir $(PKG_BUILD)/autopkgtest \
 	  $(PKG_BUILD)/ternio_*.dsc $(PKG_BUILD)/ternio_*.deb -- null
+
+# What a missing install step would break on a new machine, found on one:
+# the commands in a clean clone of HEAD, in a system nobody prepared.
+fresh:
+	scripts/fresh-machine.sh $(RELEASE) $(if $(COMMAND),$(COMMAND),scripts/make test)

@@ -53,8 +53,10 @@ tar -C "$out" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
 
 debs=("$out/ternio_${version}_"*.deb "$out/ternio-dbgsym_${version}_"*.deb)
 echo "lintian on ${debs[*]##*/} ternio_$version.dsc"
+# The package follows the newest Debian policy; the lintian of an older release
+# does not know it yet and says so, which is no fault of the package.
 lintian --pedantic --display-experimental --display-info --fail-on error,warning \
-    "${debs[@]}" "$out/ternio_$version.dsc"
+    --suppress-tags newer-standards-version "${debs[@]}" "$out/ternio_$version.dsc"
 
 # PIE, stack protector, read-only relocations and immediate binding, as every
 # Debian 12 program has them. Fortify Source may find only calls it could not

@@ -36,10 +36,17 @@ quiet() {
 
 validate() {
     quiet desktop-file-validate "$desktop"
-    appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" >"$stage/out" 2>&1 ||
+    # Ternio has no homepage, and an invented one would send players nowhere;
+    # AppStream 1.0 warns of it, where 0.16 knows no such check.
+    set -- --no-net --pedantic
+    case $(appstreamcli --version) in
+        *" 0."*) ;;
+        *) set -- "$@" --override=url-homepage-missing=info ;;
+    esac
+    appstreamcli validate "$@" "$root/share/metainfo/$id.metainfo.xml" >"$stage/out" 2>&1 ||
         fail "appstreamcli validate: $(cat "$stage/out")"
     # The tree check also finds the menu entry that the metadata names.
-    appstreamcli validate-tree --no-net --pedantic "$root" >"$stage/out" 2>&1 ||
+    appstreamcli validate-tree "$@" "$root" >"$stage/out" 2>&1 ||
         fail "appstreamcli validate-tree: $(cat "$stage/out")"
     # Names in the entry are paths of the installed system; look them up in the stage.
     for key in Exec TryExec; do

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPalette>
 #include <QSocketNotifier>
 #include <QStyle>
-#include <QStyleHints>
 #include <QToolTip>
 #include <QTranslator>
 #include <algorithm>
@@ -121,13 +121,14 @@ void TApplication::Initialize(int& argc, char** argv)
     // The designed colours (white, yellow and green cells, a black heading, a red
     // "Freeware") were chosen against the light window background of their day;
     // on a dark desktop scheme black text would stand on black. The windows keep
-    // the light palette they were drawn for, whatever the desktop's scheme. Qt
-    // 6.8's styles take their standard palette from the scheme, so they are
-    // asked for the light one first.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
-#endif
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // the light palette they were drawn for, whatever the desktop's scheme. From
+    // Qt 6.5 on the style's standard palette follows the scheme, and not every
+    // platform theme (KDE's) lets a program ask for the light one: Qt then
+    // derives one from the light grey of Fusion's windows.
+    QPalette palette = QApplication::style()->standardPalette();
+    if (palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness())
+        palette = QPalette(QColor(0xef, 0xef, 0xef));
+    QApplication::setPalette(palette);
     QApplication::setFont(ToQFont(TFont{}));
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));

@@ -34,8 +34,10 @@ declare -ra group_build=(
   fonts-liberation2 fonts-roboto-unhinted
   desktop-file-utils appstream man-db
 )
-# What every Debian build machine has (build-essential), so no package names it.
-declare -ra group_essential=(g++ make dpkg-dev)
+# What every Debian build machine has, so no Build-Depends names it: the
+# compiler, make and dpkg's tools, and the package that says so, which
+# dpkg-buildpackage asks for by name.
+declare -ra group_essential=(build-essential)
 # The end-to-end suite: a virtual display, a window manager, the player's
 # input, the buses assistive technology reads the program through; and the
 # compiler for its helper programs where it tests the installed package.

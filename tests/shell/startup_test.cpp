@@ -105,9 +105,9 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
         bool eventFilter(QObject*, QEvent* event) override
         {
             if (event->type() == QEvent::Resize)
-                steps << QStringLiteral("size %1x%2").arg(Form1->Width).arg(Form1->Height);
+                steps << QStringLiteral("size %1x%2").arg(Form1->Width()).arg(Form1->Height());
             if (event->type() == QEvent::Move)
-                steps << QStringLiteral("at %1,%2").arg(Form1->Left).arg(Form1->Top);
+                steps << QStringLiteral("at %1,%2").arg(Form1->Left()).arg(Form1->Top());
             if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
                 steps << (event->type() == QEvent::Show ? "shown" : "hidden");
             return false;

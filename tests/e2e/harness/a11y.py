@@ -72,7 +72,7 @@ class Node:
         names = [name.lower() for name in self.actions]
         if action.lower() not in names:
             raise AssertionError(f"{self.line()} offers no action {action!r}")
-        self.accessible.get_action_iface().do_action(names.index(action.lower()))
+        Atspi.Action.do_action(self.accessible.get_action_iface(), names.index(action.lower()))
 
     def click(self, button=1):
         """Clicks the middle of the control where the screen shows it."""
@@ -116,6 +116,13 @@ def _refresh(accessible):
     accessible.clear_cache()
 
 
+def role_name(accessible):
+    """The role's name as the scenarios know it: at-spi2-core 2.56 and Qt 6.8
+    call a push button "button"."""
+    name = accessible.get_role_name()
+    return "push button" if name == "button" else name
+
+
 def _copy(accessible, depth=None):
     """The node and its descendants down to `depth` levels below it (all if None)."""
     states = frozenset(state.value_nick for state in accessible.get_state_set().get_states())
@@ -123,16 +130,19 @@ def _copy(accessible, depth=None):
     if accessible.get_component_iface() is not None:
         extents = accessible.get_extents(Atspi.CoordType.SCREEN)
         rect = Rect(extents.x, extents.y, extents.width, extents.height)
+    # Each interface's methods are called through its class: since libatspi
+    # 2.56 an interface is the accessible itself, whose own get_text() hides
+    # the text interface's.
     text = None
     text_iface = accessible.get_text_iface()
     if text_iface is not None:
-        text = text_iface.get_text(0, text_iface.get_character_count())
+        text = Atspi.Text.get_text(text_iface, 0, Atspi.Text.get_character_count(text_iface))
     actions = ()
     action_iface = accessible.get_action_iface()
     if action_iface is not None:
-        actions = tuple(action_iface.get_action_name(index)
-                        for index in range(action_iface.get_n_actions()))
-    node = Node(role=accessible.get_role_name(), name=accessible.get_name() or "",
+        actions = tuple(Atspi.Action.get_action_name(action_iface, index)
+                        for index in range(Atspi.Action.get_n_actions(action_iface)))
+    node = Node(role=role_name(accessible), name=accessible.get_name() or "",
                 description=accessible.get_description() or "", states=states, rect=rect,
                 text=text, actions=actions, accessible=accessible)
     if depth == 0:

@@ -37,6 +37,13 @@ GenericLanguage "de" "de" "utf-8"
 """
 
 
+def _decode(line):
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("iso-8859-1")
+
+
 def missing_tools():
     return [tool for tool in (ORCA, SPEECH_DISPATCHER) if shutil.which(tool) is None]
 
@@ -102,9 +109,11 @@ class ScreenReader:
             return "\n" + log.read()[-3000:]
 
     def said(self):
-        """Everything spoken so far, an utterance a line."""
-        with open(self.speech, encoding="utf-8", errors="replace") as file:
-            return file.read().splitlines()
+        """Everything spoken so far, an utterance a line. speech-dispatcher 0.12
+        hands the generic module a German text in ISO 8859-1 whatever its
+        configured charset, 0.11 in UTF-8; a line is read as the one that fits."""
+        with open(self.speech, "rb") as file:
+            return [_decode(line) for line in file.read().splitlines()]
 
     def mark(self):
         """Where the utterances to come will begin: for `wait_for` and `said_since`."""
