@@ -142,13 +142,23 @@ private:
         return children;
     }
 };
+#endif
 
-// A form is a window; once it has announced anything, its announcement region
-// follows its widgets.
+// A form is a window named by its caption, also before it first shows, where
+// Qt 6.11 leaves a window nameless. Before Qt 6.8, once it has announced
+// anything, its announcement region follows its widgets.
 class AccessibleForm : public QAccessibleWidget {
 public:
     explicit AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+
+#if OWN_ANNOUNCEMENT_REGION
     int childCount() const override { return QAccessibleWidget::childCount() + (Region() ? 1 : 0); }
     QAccessibleInterface* child(int index) const override
     {
@@ -169,8 +179,8 @@ private:
         Announcements* announcements = Announcements::Of(object());
         return announcements ? announcements->Region() : nullptr;
     }
-};
 #endif
+};
 
 class AccessibleRadioButton : public QAccessibleWidget {
 public:
@@ -224,13 +234,8 @@ public:
 
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
 {
-#if OWN_ANNOUNCEMENT_REGION
     if (auto* form = dynamic_cast<TForm*>(object))
         return new AccessibleForm(form);
-#else
-    if (auto* form = dynamic_cast<TForm*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
-#endif
     if (auto* button = dynamic_cast<TRadioButton*>(object))
         return new AccessibleRadioButton(button);
     if (auto* cell = dynamic_cast<BoardCell*>(object))

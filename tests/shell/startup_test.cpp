@@ -364,7 +364,8 @@ TEST(ProgramTest, AWaylandThatIsNotThereSaysWhatIsMissing)
 {
     const ShellRun run = RunFromAShell({}, {"WAYLAND_DISPLAY=nowhere-0"});
     EXPECT_EQ(run.exitCode, 1) << run.error.toStdString();
-    if (HasPlatformPlugin(QStringLiteral("wayland-generic")))
+    // Qt 6.11 calls the plugin "wayland", older ones "wayland-generic".
+    if (HasPlatformPlugin(QStringLiteral("wayland")) || HasPlatformPlugin(QStringLiteral("wayland-generic")))
         EXPECT_EQ(run.error, NoDisplayText());
     else
         EXPECT_TRUE(run.error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << run.error.toStdString();
