@@ -2,14 +2,10 @@
 
 #include "platform/Application.h"
 #include "shell/StartUp.h"
-#include "shell/WindowFlow.h"
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv);
-    Application->Initialize(argc, argv);
-    Application->Title = "Ternio";
-    CreateWindowSet();
+    StartTheGame(argc, argv);
     Application->Run();
     Halt();
 }

@@ -1,5 +1,5 @@
 // The game as a player has it once play has begun: the program starts as Ternio
-// does, and as soon as its message loop runs, the sign-in gives way and the game
+// does, through the same start-up function, and as soon as its message loop runs, the sign-in gives way and the game
 // window is restored, as the road through the windows leaves them. With --win,
 // player 1 then wins the top row through the cells' own handlers, so that the
 // line blinks for as long as the program runs.
@@ -7,6 +7,7 @@
 #include "game/ternio.h"
 #include "platform/Application.h"
 #include "scores/anmeld.h"
+#include "shell/StartUp.h"
 #include "shell/WindowFlow.h"
 
 #include <QTimer>
@@ -17,9 +18,7 @@ int main(int argc, char* argv[])
     const bool win = argc > 1 && std::strcmp(argv[1], "--win") == 0;
     // The benchmark's own option is none of the game's.
     argc = 1;
-    Application->Initialize(argc, argv);
-    Application->Title = "Ternio";
-    CreateWindowSet();
+    StartTheGame(argc, argv);
     QTimer::singleShot(0, [win] {
         Form7->Visible = false;
         Restore();

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/EndOfSession.h"
 #include "shell/CommandLine.h"
+#include "shell/WindowFlow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -67,4 +68,12 @@ void StartUp(int argc, char** argv)
     NameTheProgram();
     SpareWakeUps();
     Application->NoDisplayMessage = NoDisplayText();
+}
+
+void StartTheGame(int& argc, char** argv)
+{
+    StartUp(argc, argv);
+    Application->Initialize(argc, argv);
+    Application->Title = "Ternio";
+    CreateWindowSet();
 }

@@ -12,3 +12,8 @@ void StartUp(int argc, char** argv);
 // the menu entry by the application's name (the window class), Wayland by the
 // entry's file name. The name also begins the hidden names of a save's files.
 void NameTheProgram();
+
+// The program up to its message loop: StartUp, the application object, and the
+// window set as the program starts with it. The game and its benchmark both
+// start through here, so that what is measured is what players run.
+void StartTheGame(int& argc, char** argv);
