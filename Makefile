@@ -1,7 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # The two commands of the README, typed as `scripts/make run` and `scripts/make
 # test` so that a machine without make gets it first. `make run` builds the game
 # and starts it in its data folder, as the desktop menu does; `make test` builds
-# and runs every test, once plainly (then the end-to-end scenarios on a private
+# and runs every test (first that every file says whose it is, and that
+# debian/copyright agrees), once plainly (then the end-to-end scenarios on a private
 # display) and once under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # last builds the Debian package, without its unit tests (they have just run),
 # so that lintian and hardening-check look at it.
@@ -38,6 +42,8 @@ run:
 	$(BUILD)/start-in-data-folder
 
 test: build
+	reuse lint
+	packaging/check-copyright.py .
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tests/e2e/run.sh $(BUILD)/Ternio
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON

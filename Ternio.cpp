@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Ternio: three in a row for two players at one computer.
 
 #include "platform/Application.h"

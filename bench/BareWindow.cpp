@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the game's start-up time and idle cost: the least a Qt 6
 // Widgets program can do to put a window of the game's main-window size on the
 // screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The game as a player has it once play has begun: the program starts as Ternio
 // does, through the same start-up function, and as soon as its message loop runs, the sign-in gives way and the game
 // window is restored, as the road through the windows leaves them. With --win,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Starts one program, times how long it takes until the X server maps its first
 // window, optionally watches it sit idle, then ends it with SIGTERM.
 //

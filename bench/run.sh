@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Measures the game next to bare Qt 6 windows that do the same visible work and
 # next to GNOME Four-in-a-row, the desktop's own two-player board game, on a
 # private Xvfb display: start-up time to the first mapped window, and CPU,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian packages as a distribution does, from debian/ with
 # dpkg-buildpackage, and checks them as it would:
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/perl
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Compares the Debian package's dependencies with what scripts/ensure-deps.sh
 # installs on a contributor's machine and on CI: the Build-Depends of
 # debian/control with its build group, and the Depends of the e2e test in

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Installs a build into a throw-away folder and checks what a desktop sees:
 #   check-install.sh BUILD_DIR PREFIX ID VERSION validate
 #       the menu entry, the AppStream metadata, the icons, the man page, and

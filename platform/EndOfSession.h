@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The signals by which the desktop session's end (SIGTERM), a closing terminal

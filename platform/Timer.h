@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "platform/Property.h"

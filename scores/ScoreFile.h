@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The score file: one per surname, in the working directory, named by the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, running and testing Ternio need,
 # and only those that are missing, so that a warm machine never reaches the network.
 #
@@ -50,8 +53,8 @@ declare -ra group_e2e=(
   orca speech-dispatcher
 )
 # Building the Debian package and checking it as a distribution would, from a
-# copy of what git keeps.
-declare -ra group_package=(debhelper lintian devscripts git)
+# copy of what git keeps; and whether every file says whose it is (reuse).
+declare -ra group_package=(debhelper lintian devscripts git reuse)
 # Testing the installed package: `scripts/make autopkgtest`.
 declare -ra group_autopkgtest=(autopkgtest)
 declare -ra groups=(build essential e2e package autopkgtest)

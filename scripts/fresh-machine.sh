@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Runs a command of the README on a Debian machine nobody prepared: a minimal
 # system of RELEASE made from Debian's archive (mmdebstrap's minbase and git,
 # nothing else), a clone of the committed tree inside it, and COMMAND run there

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 #include "shell/Abfrage.h"
 
 #include "scores/anmeld.h"

@@ -1,3 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
+// Why not QCommandLineParser: the line is read before Qt starts, and every
+// option Qt takes for itself (-platform, -display, -style...) has to pass while
+// a mistyped one is refused. Qt publishes no list of the options its
+// application classes take, and QCommandLineParser refuses whatever is not
+// declared to it, so a parser built on it would still carry the copy of Qt's
+// list below, and would answer in its own English messages and help layout
+// where the program speaks German. What stays hand-made is that list and one
+// loop over the arguments. The list is the one Qt documents (qt6options(7));
+// it goes the day Qt can be asked for its options.
+
 #include "shell/CommandLine.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the program settles before the application object sets up Qt: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The icon files are generated once and committed, so nothing in the build
 // would notice a damaged or hand-edited copy. These tests read the bytes
 // themselves (old Windows shells are picky about the exact layout) and then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Runs the end-to-end scenarios against a built Ternio on a private desktop of
 # their own (Xvfb, openbox, D-Bus, AT-SPI). Usage and how to add a scenario:
 # tests/e2e/README.md.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Runs the end-to-end scenarios against a built Ternio on a private desktop.
 
 Usage: suite.py PROGRAM [--only TEXT]... [--out DIR] [--list] [--tree]

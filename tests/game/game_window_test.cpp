@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The game window: its layout, the moves, the draw detection, the new game, the
 // clock and the blinking line, driven on real widgets.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The files that tie the program to a Linux desktop: the menu entry must name
 // what the program announces, the English texts must tell that the game speaks
 // German, and the icons must show the program's board at every size the menus

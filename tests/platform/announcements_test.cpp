@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told of what happens away from the focus: what a form
 // announces and what its live labels show, read offscreen from Qt's
 // accessibility events.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The controls as the forms rely on them, driven on real widgets.
 
 #include "platform/Controls.h"

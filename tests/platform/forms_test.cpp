@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Forms, the application object, the error boundary and halt, on real windows.
 
 #include "platform/Application.h"

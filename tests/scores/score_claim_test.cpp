@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The claim on a surname in a working directory, between this process and
 // another one (claim_probe), with the lock files in a folder of the test's own,
 // and in the user's own folder where two starts must meet.

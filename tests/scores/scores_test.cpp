@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Players and scores: the score file, the sign-in, leaving the game and the
 // evaluation window, on real widgets in a working directory of their own.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 # Runs scripts/ensure-deps.sh on a machine where nothing is installed, with
 # apt-get, dpkg-query and sudo stood in for, and checks that it asks apt-get for
 # exactly the packages of the groups it was given: every one of each, none of

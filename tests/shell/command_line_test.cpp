@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The command line and the choice of window system, read before Qt starts.
 
 #include "shell/CommandLine.h"

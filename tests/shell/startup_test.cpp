@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Start-up, the window set, shrink and restore, and the ways the program ends.
 
 #include "game/ternio.h"

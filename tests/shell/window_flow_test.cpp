@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The road through the windows as a whole: each window change in its order, the
 // screen states and the ways between them, the states that mix through the
 // shrunk game window, where entering the game puts its window, and every way the

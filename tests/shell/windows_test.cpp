@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The start, instructions, information and support windows: what they show, and
 // every way each of them moves the player on.
 

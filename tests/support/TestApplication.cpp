@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // The main program of the tests that need widgets: real Qt widgets on the
 // offscreen platform, with the error box and the process exit replaced so that
 // tests can read what a handler reported and observe a halt.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Another game's claims, for the tests that need a second process: claims
 // surnames in its working directory one after the other, as sign-ins do.
 //

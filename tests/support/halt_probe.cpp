@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // A program that halts from inside an event handler, so that a test can watch
 // what a real halt does from outside the process.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Saves text through TStrings, so that a test can watch a save from outside
 // the process: on a nearly full disk, or killed part way.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Runs a program on a nearly full disk, so that a test can watch from outside
 // what a full disk does to the program's files.
 //

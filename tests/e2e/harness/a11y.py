@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """What assistive technology reads of the program, through AT-SPI.
 
 A snapshot copies the accessible tree into plain `Node`s at one moment, so that

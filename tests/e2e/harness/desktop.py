@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """A private desktop for the whole suite: an Xvfb display, the openbox window
 manager, a D-Bus session bus and the AT-SPI accessibility bus with its registry.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """The player's hands: real pointer and keyboard input through the X server's
 XTest extension, on the display named by DISPLAY. The pointer is driven from
 here directly, which is quick; the keyboard through xdotool, which knows how to

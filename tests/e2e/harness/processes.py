@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Every process the suite starts, and the one place that ends them.
 
 Each process is started in a process group of its own, so that ending it also

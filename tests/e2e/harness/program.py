@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """One run of the built program on the suite's desktop, and everything a
 scenario does with it: look at its windows, controls and pixels, give it the
 player's input, end it, and read what it left in its working directory."""

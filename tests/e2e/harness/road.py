@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """The player's road through the program, step by step, and what a player reads
 on the way: the steps the scenarios share. Every step waits for the state it
 leads to before it returns, so that the next step acts on that state."""

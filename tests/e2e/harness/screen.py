@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """What the X display shows: the window manager's window list, frames, the
 active window, the frame's close button, and the pixels on the screen."""
 

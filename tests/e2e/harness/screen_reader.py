@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """A real screen reader beside the program: Orca, speaking through
 speech-dispatcher, whose one voice writes every utterance as a line into a file
 instead of sounding it. A scenario reads there what a blind player hears.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Every text of every window readable on a desktop with a dark colour scheme."""
 
 import collections

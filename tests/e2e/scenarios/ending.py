@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """The program ended from outside while a message box waits for an answer: the
 end of the desktop session (SIGTERM), a closing terminal (SIGHUP) and Ctrl+C
 (SIGINT), each with each box the program can show."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Ending a run other than by the evaluation window: the end of the session in the
 middle of a game, and leaving when the score file cannot be written."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Playing to a result and leaving: what the board, the status bar, the evaluation
 window and the score file show, across two runs."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Entering the game: wherever the player dragged the game window and however
 large they made it, it comes back with its frame at the windows' common corner
 and its designed client area, whether it was showing or hidden before."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """A blind player with a real screen reader (Orca): what it says while the game
 is played, where nothing has the focus that changes."""
 

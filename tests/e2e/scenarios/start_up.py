@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Start-up, also from the desktop menu, and the ways to end the program before
 anyone signs in."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """Two games at once in one working directory, as a double click on the menu
 entry starts them: the surname one of them plays under is not free to the
 other, and frees up however that game ends."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Ternio team
+# SPDX-License-Identifier: MIT
+
 """The ways between the windows: back to the sign-in, into and out of the
 instructions, and the information and support windows beside the game."""
 
