@@ -16,6 +16,7 @@
 #include <utility>
 
 #include <acl/libacl.h>
+#include <attr/error_context.h>
 #include <attr/libattr.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -207,12 +208,37 @@ private:
     QByteArray name_;
 };
 
+// Errors of copying attributes that lose nothing the new file could have had:
+// a namespace this process may not set (another's trusted ones, a security
+// module's), a file system that keeps none, one that went meanwhile.
+bool LosesNothing(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == ENODATA;
+}
+
+// libattr reports each failure through the context, with errno still that of
+// the failed call; only the failures that lose something count.
+struct AttributeErrors : error_context {
+    bool lost = false;
+
+    AttributeErrors() : error_context{&Note, nullptr, nullptr} {}
+
+    static void Note(error_context* context, const char*, ...)
+    {
+        if (!LosesNothing(errno))
+            static_cast<AttributeErrors*>(context)->lost = true;
+    }
+};
+
 // Gives a new file what the file it replaces has besides its content: its
 // owner and group as far as this process may set them (as root it may), then
 // its permissions, the access control list included, and its extended
 // attributes. The permissions must come over whole, or the new file might
-// let in someone the old one kept out; false when they cannot. What the file
-// system does not keep, the old file cannot have had.
+// let in someone the old one kept out; false when they cannot. So must the
+// owner: a new one could change the permissions at will, and the old one would
+// lose his file. A group that cannot be kept matters only where the group
+// class is allowed anything: elsewhere its members could not get in either
+// way. What the file system does not keep, the old file cannot have had.
 bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int handle)
 {
     const int from = OpenSame(directory, name, old);
@@ -220,17 +246,20 @@ bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int
         return false;
     const auto closeFrom = qScopeGuard([from] { ::close(from); });
     if (::fchown(handle, old.st_uid, old.st_gid) != 0 && ::fchown(handle, uid_t(-1), old.st_gid) != 0) {
-        // The file stays this process's, in its group.
+        // Checked below by what the file has become.
     }
+    struct stat taken {};
+    if (::fstat(handle, &taken) != 0 || taken.st_uid != old.st_uid
+        || (taken.st_gid != old.st_gid && (old.st_mode & 070) != 0))
+        return false;
     // After the owner, since a change of owner may clear mode bits. The list
     // carries the mode's bits, with the group's standing for the list's mask.
     if (::fchmod(handle, old.st_mode & 0777) != 0
         || ::perm_copy_fd(name.constData(), from, name.constData(), handle, nullptr) != 0)
         return false;
-    // Attributes this process may not set (another's trusted or security
-    // ones) stay behind, as the owner does.
-    (void)::attr_copy_fd(name.constData(), from, name.constData(), handle, nullptr, nullptr);
-    return true;
+    AttributeErrors errors;
+    (void)::attr_copy_fd(name.constData(), from, name.constData(), handle, nullptr, &errors);
+    return !errors.lost;
 }
 
 // An append-only directory takes new names but lets none go, so a file given
@@ -292,16 +321,16 @@ void TStrings::LoadFromFile(const QString& fileName)
 {
     // Only a regular file is sure to end. Opening a FIFO for reading waits for a
     // writer, and a device may never run dry, so neither counts as a file that can
-    // be opened. Looking before opening spares a device the effects of an open;
-    // the open itself does not wait, and what it opened is checked once more,
-    // since the name may have changed in between.
+    // be opened. The open neither waits nor follows a link, and what it opened
+    // is what is looked at: a name looked at first could be swapped for a link
+    // to a device before the open.
     const QByteArray name = QFile::encodeName(fileName);
-    struct stat info {};
-    if (IsBlankFileName(fileName) || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (IsBlankFileName(fileName))
         CannotOpen(fileName);
-    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle < 0)
         CannotOpen(fileName);
+    struct stat info {};
     QFile file;
     if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)
         || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

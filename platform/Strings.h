@@ -26,9 +26,10 @@ public:
 
     // Replaces the content with the file's text, read as Windows-1252. Raises
     // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
-    // opened, and also when the name, or the link it names, leads to anything but
-    // a regular file: a FIFO or a device is neither waited for nor read; and for
-    // a name of blanks only, which names no file. Raises
+    // opened, and also when the name is anything but a regular file: a symbolic
+    // link (whatever it points to, as for a save), a FIFO or a device is neither
+    // followed, waited for nor read; and for a name of blanks only, which names
+    // no file. Raises
     // EOutOfResources "Text überschreitet Memo-Kapazität" when it holds more than
     // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);

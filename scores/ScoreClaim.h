@@ -43,10 +43,10 @@ public:
     // must be the user's own.
     static std::optional<ScoreClaim> Take(const QString& surname, const QByteArray& parent);
 
-    // The user's own folder for the lock files' folder: the per-user runtime
-    // directory /run/user/<uid> where it is the user's own, else the folder
-    // .cache in the home that the user database names, made where it is
-    // missing; empty where there is neither.
+    // The user's own folder for the lock files' folder: the folder .cache in
+    // the home that the user database names, made where it is missing, the
+    // same for every start of the user's whatever the session; empty where the
+    // user has no home.
     static QByteArray UserFolder();
 
     // Whether a lock stands behind the claim: false for a claim of nothing, and
