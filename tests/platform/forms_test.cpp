@@ -530,8 +530,10 @@ TEST_P(HaltOnASilentDisplay, EndsTheProcessWithTheHaltsExitCode)
         if (!ended && GetParam().signalAgain)
             ::kill(pid_t(probe.processId()), SIGTERM);
     }
-    if (!ended)
+    if (!ended) {
         probe.kill();
+        probe.waitForFinished(30000);
+    }
     ASSERT_TRUE(ended) << "still waiting for the display after 15 s";
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
