@@ -1,6 +1,7 @@
 #include "scores/ScoreClaim.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <utility>
@@ -108,10 +109,25 @@ bool Names(const Descriptor& folder, const QByteArray& name, const Descriptor& f
 }
 
 // Removes the entry at the name in the lock folder, which is ours alone by
-// now. A folder of another's that still holds his files cannot be emptied by
-// us: it moves aside under a name no claim uses.
-bool RemoveWhatIsNotOurs(const Descriptor& folder, const QByteArray& name)
+// now, if it is still the one `seen`: two of our games may find the same
+// entry, and the second must not remove the lock file that the first has put
+// in its place. A folder of another's that still holds his files cannot be
+// emptied by us: it moves aside under a name no claim uses. False where the
+// entry stays; the folder lock can be held by whoever opened the folder while
+// it was open to others, so it is not waited for long.
+bool RemoveWhatIsNotOurs(const Descriptor& folder, const QByteArray& name, const struct stat& seen)
 {
+    bool locked = false;
+    for (int attempt = 0; attempt < 100 && !(locked = ::flock(folder.get(), LOCK_EX | LOCK_NB) == 0); ++attempt)
+        ::usleep(1000);
+    if (!locked)
+        return false;
+    const auto unlock = qScopeGuard([&folder] { ::flock(folder.get(), LOCK_UN); });
+    struct stat now {};
+    if (::fstatat(folder.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (now.st_dev != seen.st_dev || now.st_ino != seen.st_ino)
+        return true;
     if (::unlinkat(folder.get(), name.constData(), 0) == 0 || errno == ENOENT)
         return true;
     if (errno != EISDIR)
@@ -211,9 +227,13 @@ std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const QByteAr
         if (!file && errno != ELOOP && errno != EISDIR && errno != EACCES)
             return ScoreClaim();
         struct stat info {};
-        if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
-            || info.st_nlink != 1) {
-            if (!RemoveWhatIsNotOurs(folder.descriptor, name))
+        if (file ? ::fstat(file.get(), &info) != 0
+                 : ::fstatat(folder.descriptor.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone meanwhile
+        if (file && info.st_nlink == 0)
+            continue;  // given up by its holder meanwhile
+        if (!file || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) {
+            if (!RemoveWhatIsNotOurs(folder.descriptor, name, info))
                 return ScoreClaim();
             continue;
         }
