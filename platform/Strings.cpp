@@ -58,10 +58,37 @@ int OpenSame(int directory, const QByteArray& name, const struct stat& info)
     return handle;
 }
 
-// A save killed between giving its file a hidden name and renaming it over
-// the score leaves the file behind. That name states the file's inode number,
-// which no other file can have, and a save holds a lock on its file until it
-// ends: a file of ours named so, that no one holds, is such a leftover.
+// A folder of a save's own, hidden under a name that starts like a save's
+// hidden names, holds the new file while it has a name but not yet the
+// score's. The save holds a lock on the folder until it ends, and the folder
+// is the saver's even where the file in it has been given to the score's
+// owner: a folder of ours named so, that no one holds, is a save's leftover,
+// whoever saved and whatever the file system. The file in it has this name.
+constexpr char kInHiding[] = "neu";
+
+// Opens an entry of the directory that is still the folder `info` describes.
+int OpenSameFolder(int directory, const QByteArray& name, const struct stat& info)
+{
+    const int handle = ::openat(directory, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat opened {};
+    if (handle >= 0 && (::fstat(handle, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+// Removes a hiding folder and the file in it; the caller holds its lock.
+void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
+{
+    ::unlinkat(folder, kInHiding, 0);
+    ::unlinkat(directory, name.constData(), AT_REMOVEDIR);
+}
+
+// Removes what saves killed part way left: hiding folders of ours that no
+// save holds, and the files that saves of earlier versions hid beside the
+// score under a name that states the file's inode number, which no other
+// file can have, if they are ours, have no other name and no one holds them.
 void RemoveLeftovers(int directory)
 {
     const int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -76,8 +103,18 @@ void RemoveLeftovers(int directory)
         const QByteArray name(entry->d_name);
         struct stat info {};
         if (!name.startsWith(prefix) || ::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()
-            || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
+            || info.st_uid != ::geteuid())
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            const int folder = OpenSameFolder(directory, name, info);
+            if (folder < 0)
+                continue;
+            if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+                RemoveHidingFolder(directory, name, folder);
+            ::close(folder);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
             continue;
         const int handle = OpenSame(directory, name, info);
         if (handle < 0)
@@ -98,8 +135,8 @@ class NewFile {
 public:
     // Creates a file that no one else can have opened, never following a
     // link. The mode is narrowed by the umask. Where the file system cannot
-    // make a nameless file, the file gets a hidden name of its own at once,
-    // unless the directory could not let that name go again.
+    // make a nameless file, the file is made in a hiding folder at once,
+    // unless the directory could not let that folder go again.
     NewFile(int directory, mode_t mode, bool directoryLetsNamesGo) : directory_(directory)
     {
         handle_ = ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
@@ -107,19 +144,18 @@ public:
             locked_ = ::flock(handle_, LOCK_EX | LOCK_NB) == 0;
             return;
         }
-        if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo)
+        if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo || !MakeHidingFolder())
             return;
-        name_ = FreeName(HiddenName(), [this, mode](const QByteArray& name) {
-            handle_ = ::openat(directory_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            return handle_ >= 0;
-        });
+        handle_ = ::openat(folder_, kInHiding, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     }
     ~NewFile()
     {
         if (handle_ >= 0)
             ::close(handle_);
-        if (!name_.isEmpty())
-            ::unlinkat(directory_, name_.constData(), 0);
+        if (folder_ >= 0) {
+            RemoveHidingFolder(directory_, folderName_, folder_);
+            ::close(folder_);
+        }
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -132,26 +168,23 @@ public:
 
     // Puts the file in the place of the name: a nameless file takes a name
     // that nothing holds directly; otherwise it is renamed over whatever entry
-    // the name has.
+    // the name has, from its hiding folder.
     bool Replace(const QByteArray& name, bool nameIsFree)
     {
-        if (nameIsFree && name_.isEmpty())
-            return Link(name);
-        if (name_.isEmpty()) {
-            // Only a save that holds its own file can tell leftovers from files in use.
-            if (locked_)
-                RemoveLeftovers(directory_);
-            if (!TakeHiddenName())
+        // Only a save that holds its own file can tell leftovers from files in use.
+        if (locked_)
+            RemoveLeftovers(directory_);
+        if (folder_ < 0) {
+            if (nameIsFree)
+                return Link(directory_, name);
+            if (!MakeHidingFolder() || !Link(folder_, kInHiding))
                 return false;
         }
-        if (::renameat(directory_, name_.constData(), directory_, name.constData()) != 0)
-            return false;
-        name_.clear();
-        return true;
+        return ::renameat(folder_, kInHiding, directory_, name.constData()) == 0;
     }
 
 private:
-    // A name that hides the file from a listing and says whose it is.
+    // A name that hides the folder from a listing and says whose it is.
     static QByteArray HiddenName()
     {
         static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -161,51 +194,55 @@ private:
         return name;
     }
 
-    // The name `take` gives the file: `first`, or else one of chance, as long
-    // as the names tried are taken already; none where it fails otherwise,
-    // since the name last tried is then not ours to remove.
-    template <class Take>
-    static QByteArray FreeName(QByteArray name, Take&& take)
+    // Makes the hiding folder and holds it. Another save's sweep may find the
+    // folder in the moment before it is held and remove it; then another
+    // name is tried.
+    bool MakeHidingFolder()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (take(name))
-                return name;
-            if (errno != EEXIST)
-                break;
-            name = HiddenName();
+            const QByteArray name = HiddenName();
+            if (::mkdirat(directory_, name.constData(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            struct stat made {};
+            if (::fstatat(directory_, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const int folder = OpenSameFolder(directory_, name, made);
+            if (folder < 0)
+                continue;
+            struct stat named {};
+            if (::flock(folder, LOCK_EX | LOCK_NB) == 0
+                && ::fstatat(directory_, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == made.st_ino) {
+                folder_ = folder;
+                folderName_ = name;
+                locked_ = true;
+                return true;
+            }
+            ::close(folder);
         }
-        return {};
-    }
-
-    // The nameless file's hidden name states its inode number, which is how a
-    // later save knows it for a leftover.
-    bool TakeHiddenName()
-    {
-        struct stat info {};
-        if (::fstat(handle_, &info) != 0)
-            return false;
-        name_ = FreeName(HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16),
-                         [this](const QByteArray& name) { return Link(name); });
-        return !name_.isEmpty();
+        return false;
     }
 
     // Gives the nameless file a name, which fails where the name is taken.
     // Naming a file by its descriptor is for the privileged; anyone may name
     // it through the link that /proc keeps for every open file.
-    bool Link(const QByteArray& name) const
+    bool Link(int directory, const QByteArray& name) const
     {
-        if (::linkat(handle_, "", directory_, name.constData(), AT_EMPTY_PATH) == 0)
+        if (::linkat(handle_, "", directory, name.constData(), AT_EMPTY_PATH) == 0)
             return true;
         if (errno == EEXIST)
             return false;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
-        return ::linkat(AT_FDCWD, self.constData(), directory_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        return ::linkat(AT_FDCWD, self.constData(), directory, name.constData(), AT_SYMLINK_FOLLOW) == 0;
     }
 
     int directory_;
     int handle_ = -1;
+    int folder_ = -1;
+    QByteArray folderName_;
     bool locked_ = false;
-    QByteArray name_;
 };
 
 // Errors of copying attributes that lose nothing the new file could have had:

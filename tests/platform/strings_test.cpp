@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -1354,5 +1355,71 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
     last.SaveToFile(file);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
 }
+
+struct KilledSaveCase {
+    const char* name;
+    bool namelessFiles;          // whether the file system can make a nameless file
+    bool asRootOverAnothersFile; // or as the owner of the file
+};
+
+std::ostream& operator<<(std::ostream& out, const KilledSaveCase& row) { return out << row.name; }
+
+class KilledSaveLeavesNothing : public StringsFiles, public testing::WithParamInterface<KilledSaveCase> {};
+
+// Catches leftovers of killed saves that no later save removes: where the
+// file system cannot make a nameless file, the new file has a name all along;
+// a save as root over another user's file gives its new file to that user
+// before naming it. Each kill falls at a random moment of endless saves; the
+// next save, by the same user on the same file system, must leave the score
+// alone in the folder.
+TEST_P(KilledSaveLeavesNothing, AfterTheNextSave)
+{
+    const KilledSaveCase& c = GetParam();
+    const QString file = Path("punkte.txt");
+    WriteBytes(file, "1\r\n");
+    if (c.asRootOverAnothersFile) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "Only root may save over another user's file and keep its owner.";
+        ASSERT_EQ(::chown(Native(file).constData(), 12345, 12345), 0);
+    }
+    QProcessEnvironment environment = c.namelessFiles ? QProcessEnvironment()
+                                                      : FailingCalls("TERNIO_NO_O_TMPFILE", QStringLiteral("1"));
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        whole.insert(name, environment.value(name));
+    const QString text = QString(2000, u'n') + u'\n' + QString(2000, u'n');
+
+    std::mt19937 random(1252);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    int killsThatLeftSomething = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess probe;
+        probe.setProcessEnvironment(whole);
+        probe.start(QStringLiteral(SAVE_PROBE), {file, text, QStringLiteral("1")});
+        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {
+        }
+        ASSERT_EQ(probe.readLine(), "saving\n") << probe.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        probe.kill();
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        if (Entries().size() > 1)
+            ++killsThatLeftSomething;
+        const ProbeResult next = SaveInAProbe(file, QStringLiteral("2"), environment);
+        ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+        ASSERT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
+        struct stat info {};
+        ASSERT_EQ(::lstat(Native(file).constData(), &info), 0);
+        ASSERT_EQ(info.st_uid, c.asRootOverAnothersFile ? 12345u : ::geteuid());
+    }
+    std::cout << "Kills that left something beside the score: " << killsThatLeftSomething << " of 100\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, KilledSaveLeavesNothing,
+                         testing::Values(KilledSaveCase{"WithoutNamelessFiles", false, false},
+                                         KilledSaveCase{"AsRootOverAnothersFile", true, true},
+                                         KilledSaveCase{"AsRootOverAnothersFileWithoutNamelessFiles", false, true}),
+                         testing::PrintToStringParamName());
+
 
 }  // namespace
