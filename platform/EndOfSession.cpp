@@ -7,6 +7,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,7 +38,7 @@ extern "C" void OnEndOfSessionSignal(int)
 }
 
 // A halt under way: its exit code, for the ends that cut it short, and whether
-// it is over. Halts do not nest, since a halt never returns to the loop.
+// it is over. One halt at a time: a halt never returns to the loop.
 volatile sig_atomic_t haltExitCode = 0;
 std::mutex haltMutex;
 std::condition_variable haltOver;
@@ -83,18 +84,22 @@ BoundedHalt::BoundedHalt(int exitCode, std::chrono::milliseconds limit)
     haltExitCode = exitCode;
     halted = false;
     // A thread of its own, since the halt's own thread is the one that hangs.
-    watch_ = std::thread([limit] {
-        std::unique_lock lock(haltMutex);
-        if (haltOver.wait_for(lock, std::min(kHaltGrace, limit), [] { return halted; }))
-            return;
-        // Only where the signals were caught: elsewhere they end the process anyway.
-        std::optional<SignalsEndTheHalt> signalsEnd;
-        if (pipeEnds[0] >= 0)
-            signalsEnd.emplace();
-        if (haltOver.wait_for(lock, limit - std::min(kHaltGrace, limit), [] { return halted; }))
-            return;
-        ::_exit(haltExitCode);
-    });
+    // Where none can be had, the halt goes on unbounded, as it did before.
+    try {
+        watch_ = std::thread([limit] {
+            std::unique_lock lock(haltMutex);
+            if (haltOver.wait_for(lock, std::min(kHaltGrace, limit), [] { return halted; }))
+                return;
+            // Only where the signals were caught: elsewhere they end the process anyway.
+            std::optional<SignalsEndTheHalt> signalsEnd;
+            if (pipeEnds[0] >= 0)
+                signalsEnd.emplace();
+            if (haltOver.wait_for(lock, limit - std::min(kHaltGrace, limit), [] { return halted; }))
+                return;
+            ::_exit(haltExitCode);
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 BoundedHalt::~BoundedHalt()
@@ -104,7 +109,8 @@ BoundedHalt::~BoundedHalt()
         halted = true;
     }
     haltOver.notify_all();
-    watch_.join();
+    if (watch_.joinable())
+        watch_.join();
 }
 
 void CatchEndOfSessionSignals()
