@@ -241,7 +241,10 @@ void TApplication::DestroyForms()
 
 void Halt(int exitCode)
 {
-    Application->DestroyForms();
+    {
+        const BoundedHalt bound(exitCode, Application->HaltTimeLimit);
+        Application->DestroyForms();
+    }
     if (Application->ProcessExit)
         Application->ProcessExit(exitCode);
     std::exit(exitCode);

@@ -7,6 +7,7 @@
 #include "platform/Property.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -87,6 +88,12 @@ public:
     // How a halt ends the process; std::exit unless a test replaces it. The
     // function must not return: a test's throws HaltSignal.
     std::function<void(int exitCode)> ProcessExit;
+    // How long a halt may take to destroy the forms. Hiding a window can wait
+    // on the window system, and one that no longer answers would keep the
+    // program from ever ending: past this time, or at a further ending signal
+    // once the halt is seen to hang, the process ends at once with the halt's
+    // exit code, without the rest of the exit procedures.
+    std::chrono::milliseconds HaltTimeLimit{2000};
 
 private:
     void InstallEndOfSessionHandlers();
@@ -108,4 +115,5 @@ extern TApplication* const Application;
 // Ends the program at once and never returns: the exit procedures (the
 // application's forms destroyed without any close handler), then the process ends
 // with the exit code, running static destructors on the way. Nothing is saved.
+// Bounded by the application's HaltTimeLimit.
 [[noreturn]] void Halt(int exitCode = 0);

@@ -3,8 +3,15 @@
 
 #include "platform/EndOfSession.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,7 +40,81 @@ extern "C" void OnEndOfSessionSignal(int)
     errno = savedErrno;
 }
 
+// A halt under way: its exit code, for the ends that cut it short, and whether
+// it is over. One halt at a time: a halt never returns to the loop.
+volatile sig_atomic_t haltExitCode = 0;
+std::mutex haltMutex;
+std::condition_variable haltOver;
+bool halted = false;
+
+// Longer than destroying the forms takes unless the window system hangs.
+constexpr auto kHaltGrace = std::chrono::milliseconds(250);
+
+extern "C" void EndHaltAtOnce(int)
+{
+    ::_exit(haltExitCode);
+}
+
+// Until the halt is over, a further signal ends the process; what the
+// signals did before comes back afterwards.
+class SignalsEndTheHalt {
+public:
+    SignalsEndTheHalt()
+    {
+        struct sigaction action = {};
+        action.sa_handler = EndHaltAtOnce;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < kSignalCount; ++i)
+            ::sigaction(kSignals[i], &action, &before_[i]);
+    }
+    ~SignalsEndTheHalt()
+    {
+        for (int i = 0; i < kSignalCount; ++i)
+            ::sigaction(kSignals[i], &before_[i], nullptr);
+    }
+    SignalsEndTheHalt(const SignalsEndTheHalt&) = delete;
+    SignalsEndTheHalt& operator=(const SignalsEndTheHalt&) = delete;
+
+private:
+    static constexpr int kSignalCount = int(std::size(kSignals));
+    struct sigaction before_[kSignalCount] = {};
+};
+
 }  // namespace
+
+BoundedHalt::BoundedHalt(int exitCode, std::chrono::milliseconds limit)
+{
+    haltExitCode = exitCode;
+    halted = false;
+    // A thread of its own, since the halt's own thread is the one that hangs.
+    // Where none can be had, the halt goes on unbounded, as it did before.
+    try {
+        watch_ = std::thread([limit] {
+            std::unique_lock lock(haltMutex);
+            if (haltOver.wait_for(lock, std::min(kHaltGrace, limit), [] { return halted; }))
+                return;
+            // Only where the signals were caught: elsewhere they end the process anyway.
+            std::optional<SignalsEndTheHalt> signalsEnd;
+            if (pipeEnds[0] >= 0)
+                signalsEnd.emplace();
+            if (haltOver.wait_for(lock, limit - std::min(kHaltGrace, limit), [] { return halted; }))
+                return;
+            ::_exit(haltExitCode);
+        });
+    } catch (const std::system_error&) {
+    }
+}
+
+BoundedHalt::~BoundedHalt()
+{
+    {
+        const std::lock_guard lock(haltMutex);
+        halted = true;
+    }
+    haltOver.notify_all();
+    if (watch_.joinable())
+        watch_.join();
+}
 
 void CatchEndOfSessionSignals()
 {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 // The signals by which the desktop session's end (SIGTERM), a closing terminal
 // (SIGHUP) and Ctrl+C (SIGINT) ask the program to end: on the program's own
 // platform these come as the window system's end of the session, which halts
@@ -22,3 +25,19 @@ bool EndOfSessionSignalled();
 // A descriptor that becomes readable once one of the signals has come; -1 where
 // the signals could not be caught.
 int EndOfSessionDescriptor();
+
+// Holds a halt to a time limit while it lasts: past the limit the process ends
+// at once (_exit) with the halt's exit code. A halt that has hung for a moment
+// is also ended at once by a further one of the signals; the signals that come
+// in the first moment, a flood or the pair of signals a session's end sends,
+// belong to the request that started the halt.
+class BoundedHalt {
+public:
+    BoundedHalt(int exitCode, std::chrono::milliseconds limit);
+    ~BoundedHalt();
+    BoundedHalt(const BoundedHalt&) = delete;
+    BoundedHalt& operator=(const BoundedHalt&) = delete;
+
+private:
+    std::thread watch_;
+};

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include <acl/libacl.h>
+#include <attr/error_context.h>
 #include <attr/libattr.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -60,10 +61,37 @@ int OpenSame(int directory, const QByteArray& name, const struct stat& info)
     return handle;
 }
 
-// A save killed between giving its file a hidden name and renaming it over
-// the score leaves the file behind. That name states the file's inode number,
-// which no other file can have, and a save holds a lock on its file until it
-// ends: a file of ours named so, that no one holds, is such a leftover.
+// A folder of a save's own, hidden under a name that starts like a save's
+// hidden names, holds the new file while it has a name but not yet the
+// score's. The save holds a lock on the folder until it ends, and the folder
+// is the saver's even where the file in it has been given to the score's
+// owner: a folder of ours named so, that no one holds, is a save's leftover,
+// whoever saved and whatever the file system. The file in it has this name.
+constexpr char kInHiding[] = "neu";
+
+// Opens an entry of the directory that is still the folder `info` describes.
+int OpenSameFolder(int directory, const QByteArray& name, const struct stat& info)
+{
+    const int handle = ::openat(directory, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat opened {};
+    if (handle >= 0 && (::fstat(handle, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+// Removes a hiding folder and the file in it; the caller holds its lock.
+void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
+{
+    ::unlinkat(folder, kInHiding, 0);
+    ::unlinkat(directory, name.constData(), AT_REMOVEDIR);
+}
+
+// Removes what saves killed part way left: hiding folders of ours that no
+// save holds, and the files that saves of earlier versions hid beside the
+// score under a name that states the file's inode number, which no other
+// file can have, if they are ours, have no other name and no one holds them.
 void RemoveLeftovers(int directory)
 {
     const int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -78,8 +106,18 @@ void RemoveLeftovers(int directory)
         const QByteArray name(entry->d_name);
         struct stat info {};
         if (!name.startsWith(prefix) || ::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()
-            || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
+            || info.st_uid != ::geteuid())
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            const int folder = OpenSameFolder(directory, name, info);
+            if (folder < 0)
+                continue;
+            if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+                RemoveHidingFolder(directory, name, folder);
+            ::close(folder);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
             continue;
         const int handle = OpenSame(directory, name, info);
         if (handle < 0)
@@ -100,8 +138,8 @@ class NewFile {
 public:
     // Creates a file that no one else can have opened, never following a
     // link. The mode is narrowed by the umask. Where the file system cannot
-    // make a nameless file, the file gets a hidden name of its own at once,
-    // unless the directory could not let that name go again.
+    // make a nameless file, the file is made in a hiding folder at once,
+    // unless the directory could not let that folder go again.
     NewFile(int directory, mode_t mode, bool directoryLetsNamesGo) : directory_(directory)
     {
         handle_ = ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
@@ -109,19 +147,18 @@ public:
             locked_ = ::flock(handle_, LOCK_EX | LOCK_NB) == 0;
             return;
         }
-        if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo)
+        if ((errno != EOPNOTSUPP && errno != EISDIR) || !directoryLetsNamesGo || !MakeHidingFolder())
             return;
-        name_ = FreeName(HiddenName(), [this, mode](const QByteArray& name) {
-            handle_ = ::openat(directory_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            return handle_ >= 0;
-        });
+        handle_ = ::openat(folder_, kInHiding, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     }
     ~NewFile()
     {
         if (handle_ >= 0)
             ::close(handle_);
-        if (!name_.isEmpty())
-            ::unlinkat(directory_, name_.constData(), 0);
+        if (folder_ >= 0) {
+            RemoveHidingFolder(directory_, folderName_, folder_);
+            ::close(folder_);
+        }
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -134,26 +171,23 @@ public:
 
     // Puts the file in the place of the name: a nameless file takes a name
     // that nothing holds directly; otherwise it is renamed over whatever entry
-    // the name has.
+    // the name has, from its hiding folder.
     bool Replace(const QByteArray& name, bool nameIsFree)
     {
-        if (nameIsFree && name_.isEmpty())
-            return Link(name);
-        if (name_.isEmpty()) {
-            // Only a save that holds its own file can tell leftovers from files in use.
-            if (locked_)
-                RemoveLeftovers(directory_);
-            if (!TakeHiddenName())
+        // Only a save that holds its own file can tell leftovers from files in use.
+        if (locked_)
+            RemoveLeftovers(directory_);
+        if (folder_ < 0) {
+            if (nameIsFree)
+                return Link(directory_, name);
+            if (!MakeHidingFolder() || !Link(folder_, kInHiding))
                 return false;
         }
-        if (::renameat(directory_, name_.constData(), directory_, name.constData()) != 0)
-            return false;
-        name_.clear();
-        return true;
+        return ::renameat(folder_, kInHiding, directory_, name.constData()) == 0;
     }
 
 private:
-    // A name that hides the file from a listing and says whose it is.
+    // A name that hides the folder from a listing and says whose it is.
     static QByteArray HiddenName()
     {
         static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -163,59 +197,88 @@ private:
         return name;
     }
 
-    // The name `take` gives the file: `first`, or else one of chance, as long
-    // as the names tried are taken already; none where it fails otherwise,
-    // since the name last tried is then not ours to remove.
-    template <class Take>
-    static QByteArray FreeName(QByteArray name, Take&& take)
+    // Makes the hiding folder and holds it. Another save's sweep may find the
+    // folder in the moment before it is held and remove it; then another
+    // name is tried.
+    bool MakeHidingFolder()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (take(name))
-                return name;
-            if (errno != EEXIST)
-                break;
-            name = HiddenName();
+            const QByteArray name = HiddenName();
+            if (::mkdirat(directory_, name.constData(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            struct stat made {};
+            if (::fstatat(directory_, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const int folder = OpenSameFolder(directory_, name, made);
+            if (folder < 0)
+                continue;
+            struct stat named {};
+            if (::flock(folder, LOCK_EX | LOCK_NB) == 0
+                && ::fstatat(directory_, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == made.st_ino) {
+                folder_ = folder;
+                folderName_ = name;
+                locked_ = true;
+                return true;
+            }
+            ::close(folder);
         }
-        return {};
-    }
-
-    // The nameless file's hidden name states its inode number, which is how a
-    // later save knows it for a leftover.
-    bool TakeHiddenName()
-    {
-        struct stat info {};
-        if (::fstat(handle_, &info) != 0)
-            return false;
-        name_ = FreeName(HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16),
-                         [this](const QByteArray& name) { return Link(name); });
-        return !name_.isEmpty();
+        return false;
     }
 
     // Gives the nameless file a name, which fails where the name is taken.
     // Naming a file by its descriptor is for the privileged; anyone may name
     // it through the link that /proc keeps for every open file.
-    bool Link(const QByteArray& name) const
+    bool Link(int directory, const QByteArray& name) const
     {
-        if (::linkat(handle_, "", directory_, name.constData(), AT_EMPTY_PATH) == 0)
+        if (::linkat(handle_, "", directory, name.constData(), AT_EMPTY_PATH) == 0)
             return true;
         if (errno == EEXIST)
             return false;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
-        return ::linkat(AT_FDCWD, self.constData(), directory_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        return ::linkat(AT_FDCWD, self.constData(), directory, name.constData(), AT_SYMLINK_FOLLOW) == 0;
     }
 
     int directory_;
     int handle_ = -1;
+    int folder_ = -1;
+    QByteArray folderName_;
     bool locked_ = false;
-    QByteArray name_;
+};
+
+// Errors of copying attributes that lose nothing the new file could have had:
+// a namespace this process may not set (another's trusted ones, a security
+// module's), a file system that keeps none, one that went meanwhile.
+bool LosesNothing(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == ENODATA;
+}
+
+// libattr reports each failure through the context, with errno still that of
+// the failed call; only the failures that lose something count.
+struct AttributeErrors : error_context {
+    bool lost = false;
+
+    AttributeErrors() : error_context{&Note, nullptr, nullptr} {}
+
+    static void Note(error_context* context, const char*, ...)
+    {
+        if (!LosesNothing(errno))
+            static_cast<AttributeErrors*>(context)->lost = true;
+    }
 };
 
 // Gives a new file what the file it replaces has besides its content: its
 // owner and group as far as this process may set them (as root it may), then
 // its permissions, the access control list included, and its extended
 // attributes. The permissions must come over whole, or the new file might
-// let in someone the old one kept out; false when they cannot. What the file
-// system does not keep, the old file cannot have had.
+// let in someone the old one kept out; false when they cannot. So must the
+// owner: a new one could change the permissions at will, and the old one would
+// lose his file. A group that cannot be kept matters only where the group
+// class is allowed anything: elsewhere its members could not get in either
+// way. What the file system does not keep, the old file cannot have had.
 bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int handle)
 {
     const int from = OpenSame(directory, name, old);
@@ -223,17 +286,20 @@ bool TakeOver(int directory, const QByteArray& name, const struct stat& old, int
         return false;
     const auto closeFrom = qScopeGuard([from] { ::close(from); });
     if (::fchown(handle, old.st_uid, old.st_gid) != 0 && ::fchown(handle, uid_t(-1), old.st_gid) != 0) {
-        // The file stays this process's, in its group.
+        // Checked below by what the file has become.
     }
+    struct stat taken {};
+    if (::fstat(handle, &taken) != 0 || taken.st_uid != old.st_uid
+        || (taken.st_gid != old.st_gid && (old.st_mode & 070) != 0))
+        return false;
     // After the owner, since a change of owner may clear mode bits. The list
     // carries the mode's bits, with the group's standing for the list's mask.
     if (::fchmod(handle, old.st_mode & 0777) != 0
         || ::perm_copy_fd(name.constData(), from, name.constData(), handle, nullptr) != 0)
         return false;
-    // Attributes this process may not set (another's trusted or security
-    // ones) stay behind, as the owner does.
-    (void)::attr_copy_fd(name.constData(), from, name.constData(), handle, nullptr, nullptr);
-    return true;
+    AttributeErrors errors;
+    (void)::attr_copy_fd(name.constData(), from, name.constData(), handle, nullptr, &errors);
+    return !errors.lost;
 }
 
 // An append-only directory takes new names but lets none go, so a file given
@@ -295,16 +361,16 @@ void TStrings::LoadFromFile(const QString& fileName)
 {
     // Only a regular file is sure to end. Opening a FIFO for reading waits for a
     // writer, and a device may never run dry, so neither counts as a file that can
-    // be opened. Looking before opening spares a device the effects of an open;
-    // the open itself does not wait, and what it opened is checked once more,
-    // since the name may have changed in between.
+    // be opened. The open neither waits nor follows a link, and what it opened
+    // is what is looked at: a name looked at first could be swapped for a link
+    // to a device before the open.
     const QByteArray name = QFile::encodeName(fileName);
-    struct stat info {};
-    if (IsBlankFileName(fileName) || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (IsBlankFileName(fileName))
         CannotOpen(fileName);
-    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle < 0)
         CannotOpen(fileName);
+    struct stat info {};
     QFile file;
     if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)
         || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -29,9 +29,10 @@ public:
 
     // Replaces the content with the file's text, read as Windows-1252. Raises
     // EFOpenError "Datei <name> kann nicht geöffnet werden" when the file cannot be
-    // opened, and also when the name, or the link it names, leads to anything but
-    // a regular file: a FIFO or a device is neither waited for nor read; and for
-    // a name of blanks only, which names no file. Raises
+    // opened, and also when the name is anything but a regular file: a symbolic
+    // link (whatever it points to, as for a save), a FIFO or a device is neither
+    // followed, waited for nor read; and for a name of blanks only, which names
+    // no file. Raises
     // EOutOfResources "Text überschreitet Memo-Kapazität" when it holds more than
     // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);
@@ -50,14 +51,19 @@ public:
     // replaced, never written through. The file keeps its owner and group where
     // the process may set them, and its permissions whole: its mode, its access
     // control list and its extended attributes; a file whose permissions
-    // cannot be read or given to the new one is refused as write-protected. A
+    // cannot be read or given to the new one is refused as write-protected, and
+    // so is one whose owner the process cannot keep, or whose group it cannot
+    // keep while the group may use the file: nobody gets access he did not
+    // have, nor loses his own file. A lost extended attribute fails the save,
+    // unless the process may not set it or the file system keeps none. A
     // new file gets 0666 less the umask. The new file has no name until it is
     // complete, where the file system allows: a save killed part way leaves
     // nothing, unless it dies between naming the file and renaming it over the
-    // old one; the next save in the directory removes such a file, hidden under
-    // a name that starts with a full stop, the application's name and "-".
-    // Where the file system cannot make a nameless file, the new file is hidden
-    // under such a name from the start, and one killed part way stays.
+    // old one. Where the file system cannot make a nameless file, the new file
+    // is named from the start. Either way it is named only inside a folder of
+    // the save's own, hidden under a name that starts with a full stop, the
+    // application's name and "-"; the next save in the directory, by whoever
+    // made that folder, removes one that a killed save left.
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

@@ -4,6 +4,7 @@
 #include "scores/ScoreClaim.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <utility>
@@ -68,7 +69,10 @@ bool IsLink(const Descriptor& folder, const char* name)
 // that name stays, and then there is no folder.
 LockFolder OpenLockFolder(const QByteArray& parentPath)
 {
-    const Descriptor parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Not through a link at its name: someone who may write beside it could
+    // lead the claim into a folder of theirs, or to one of ours that is no
+    // business of the game's.
+    const Descriptor parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!IsOwnFolder(parent))
         return {};
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -107,6 +111,38 @@ bool Names(const Descriptor& folder, const QByteArray& name, const Descriptor& f
         && ::fstat(file.get(), &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+// Removes the entry at the name in the lock folder, which is ours alone by
+// now, if it is still the one `seen`: two of our games may find the same
+// entry, and the second must not remove the lock file that the first has put
+// in its place. A folder of another's that still holds his files cannot be
+// emptied by us: it moves aside under a name no claim uses. False where the
+// entry stays; the folder lock can be held by whoever opened the folder while
+// it was open to others, so it is not waited for long.
+bool RemoveWhatIsNotOurs(const Descriptor& folder, const QByteArray& name, const struct stat& seen)
+{
+    bool locked = false;
+    for (int attempt = 0; attempt < 100 && !(locked = ::flock(folder.get(), LOCK_EX | LOCK_NB) == 0); ++attempt)
+        ::usleep(1000);
+    if (!locked)
+        return false;
+    const auto unlock = qScopeGuard([&folder] { ::flock(folder.get(), LOCK_UN); });
+    struct stat now {};
+    if (::fstatat(folder.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (now.st_dev != seen.st_dev || now.st_ino != seen.st_ino)
+        return true;
+    if (::unlinkat(folder.get(), name.constData(), 0) == 0 || errno == ENOENT)
+        return true;
+    if (errno != EISDIR)
+        return false;
+    if (::unlinkat(folder.get(), name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return true;
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        return false;
+    const QByteArray aside = "." + name + ".not-ours";
+    return ::renameat(folder.get(), name.constData(), folder.get(), aside.constData()) == 0;
+}
+
 }  // namespace
 
 struct ScoreClaim::Lock {
@@ -138,15 +174,14 @@ struct ScoreClaim::Lock {
 
 QByteArray ScoreClaim::UserFolder()
 {
-    const uid_t user = ::geteuid();
-    const QByteArray runtime = "/run/user/" + QByteArray::number(user);
-    if (IsOwnFolder(Descriptor(::open(runtime.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))))
-        return runtime;
     // The home the user database names, which no variable of a start changes.
+    // Not the runtime folder, though it would spare the disk: a start from su,
+    // sudo or cron has none, and it goes with the last logout and comes back
+    // with the next login, so two games of one user would lock in two places.
     std::vector<char> buffer(16384);
     passwd entry {};
     passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || found->pw_dir[0] != '/')
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || found->pw_dir[0] != '/')
         return {};
     const QByteArray cache = QByteArray(found->pw_dir) + "/.cache";
     ::mkdir(cache.constData(), 0700);
@@ -183,18 +218,28 @@ std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const QByteAr
     // Between our open and our lock the holder may have given the file up and
     // removed it; then the name is free and the next round opens the file under
     // it now. A name that runs out of rounds is taken and given up over and over
-    // meanwhile: it is in use. The folder is ours alone, so a link at the name
-    // is our programs' doing, and goes.
+    // meanwhile: it is in use. Only a lock file of ours is believed: whatever
+    // else stands at the name (a link, a folder, another user's file, put
+    // there while the folder was open to others, or a file of ours with a
+    // second name) goes first.
     for (int round = 0; round < 16; ++round) {
         Descriptor file(::openat(folder.descriptor.get(), name.constData(),
                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-        if (!file && IsLink(folder.descriptor, name.constData())) {
-            ::unlinkat(folder.descriptor.get(), name.constData(), 0);
+        // A link, a folder, or a file we may not open stands in the way;
+        // any other failure is the folder's (read-only, full).
+        if (!file && errno != ELOOP && errno != EISDIR && errno != EACCES)
+            return ScoreClaim();
+        struct stat info {};
+        if (file ? ::fstat(file.get(), &info) != 0
+                 : ::fstatat(folder.descriptor.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone meanwhile
+        if (file && info.st_nlink == 0)
+            continue;  // given up by its holder meanwhile
+        if (!file || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) {
+            if (!RemoveWhatIsNotOurs(folder.descriptor, name, info))
+                return ScoreClaim();
             continue;
         }
-        struct stat info {};
-        if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-            return ScoreClaim();
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return std::nullopt;

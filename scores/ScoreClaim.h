@@ -25,6 +25,11 @@
 //   may see differently, so a game from the menu and one from any shell meet
 //   in it. A hold that ends in the process (also at std::exit) removes its
 //   file; a killed process leaves an unlocked one, which refuses no one.
+// - Only a lock file of ours is believed. Whatever else stands at a lock
+//   file's name (another user's file or folder, put there while the folder
+//   was open to others, a link) is removed, or moved aside where it cannot be,
+//   before the claim is taken; neither the folders nor the lock files are
+//   reached through a link.
 // - Where no lock can be had at all (no such folder that only we can write to,
 //   a read-only file system, locks not supported), the claim is granted
 //   without a hold: it protects a score, it is no condition for playing.
@@ -46,10 +51,10 @@ public:
     // must be the user's own.
     static std::optional<ScoreClaim> Take(const QString& surname, const QByteArray& parent);
 
-    // The user's own folder for the lock files' folder: the per-user runtime
-    // directory /run/user/<uid> where it is the user's own, else the folder
-    // .cache in the home that the user database names, made where it is
-    // missing; empty where there is neither.
+    // The user's own folder for the lock files' folder: the folder .cache in
+    // the home that the user database names, made where it is missing, the
+    // same for every start of the user's whatever the session; empty where the
+    // user has no home.
     static QByteArray UserFolder();
 
     // Whether a lock stands behind the claim: false for a claim of nothing, and

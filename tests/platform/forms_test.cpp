@@ -460,6 +460,93 @@ TEST(EndOfSessionTest, AFloodOfSignalsEndsTheProgramThroughAHalt)
     }
 }
 
+// An X server that the test can stop, so that whatever the program asks of
+// the window system goes unanswered, as with a hung or lost display.
+class SilentDisplay {
+public:
+    SilentDisplay()
+    {
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+        while (server_.state() != QProcess::NotRunning && !server_.canReadLine() && server_.waitForReadyRead(30000)) {
+        }
+        if (server_.canReadLine())
+            name_ = u':' + QString::fromLatin1(server_.readLine()).trimmed();
+    }
+    ~SilentDisplay()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(server_.processId()), SIGCONT);
+        server_.kill();
+        server_.waitForFinished(30000);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    // Empty where no server could be started.
+    QString Name() const { return name_; }
+    QString Errors() { return QString::fromLocal8Bit(server_.readAllStandardError()); }
+    void FallSilent() { ::kill(pid_t(server_.processId()), SIGSTOP); }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+struct SilentDisplayCase {
+    const char* name;
+    QStringList arguments;
+    bool signalAgain;
+};
+
+std::ostream& operator<<(std::ostream& out, const SilentDisplayCase& row) { return out << row.name; }
+
+class HaltOnASilentDisplay : public testing::TestWithParam<SilentDisplayCase> {};
+
+// Catches a halt that waits for a display that no longer answers, with every
+// further signal ignored, so that only SIGKILL could end the program: hiding
+// the window under the pointer asks the server where the pointer is. The
+// halt must end the process with its exit code once its time is up, or at
+// once when signalled again (the probe's halt may then take a minute, so
+// only that signal can end it in time).
+TEST_P(HaltOnASilentDisplay, EndsTheProcessWithTheHaltsExitCode)
+{
+    SilentDisplay display;
+    if (display.Name().isEmpty())
+        GTEST_SKIP() << "No X server could be started: " << display.Errors().toStdString();
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.Name());
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(HALT_PROBE), GetParam().arguments);
+    ASSERT_TRUE(probe.waitForReadyRead(30000)) << probe.readAllStandardError().toStdString();
+    ASSERT_EQ(probe.readLine(), "shown\n");
+
+    display.FallSilent();
+    ::kill(pid_t(probe.processId()), SIGTERM);
+    bool ended = false;
+    for (int wait = 0; wait < 30 && !ended; ++wait) {
+        ended = probe.waitForFinished(500);
+        if (!ended && GetParam().signalAgain)
+            ::kill(pid_t(probe.processId()), SIGTERM);
+    }
+    if (!ended) {
+        probe.kill();
+        probe.waitForFinished(30000);
+    }
+    ASSERT_TRUE(ended) << "still waiting for the display after 15 s";
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOfSessionTest, HaltOnASilentDisplay,
+                         testing::Values(SilentDisplayCase{"WhenItsTimeIsUp", {"shown"}, false},
+                                         SilentDisplayCase{"AtASecondSignal", {"shown", "patient"}, true}),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 
 namespace {

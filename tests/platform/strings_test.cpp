@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -604,6 +607,163 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptCase{"Both", "u::rw-,u:12345:rw-,g::r--,g:12345:r--,m::rw-,o::---", "Gr\xC3\xBCn"}),
     testing::PrintToStringParamName());
 
+// A save in a process of its own (save_probe), run with `environment` added
+// to this one's, under another user where `user` is given. Returns its exit
+// code and what it printed; -1 where it did not end by itself.
+struct ProbeResult {
+    int exitCode = -1;
+    QString output;
+};
+
+ProbeResult SaveInAProbe(const QString& file, const QString& text, const QProcessEnvironment& environment = {},
+                         std::optional<uid_t> user = std::nullopt)
+{
+    QProcess probe;
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        whole.insert(name, environment.value(name));
+    probe.setProcessEnvironment(whole);
+    QStringList arguments{file, text};
+    if (user) {
+        const QString id = QString::number(*user);
+        probe.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups",
+                                                           QStringLiteral(SAVE_PROBE)} + arguments);
+    } else {
+        probe.start(QStringLiteral(SAVE_PROBE), arguments);
+    }
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(probe.readAllStandardError())};
+    return {probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput() + probe.readAllStandardError())};
+}
+
+// Makes the probe's calls fail as some file systems do (failing_calls).
+QProcessEnvironment FailingCalls(const char* variable, const QString& value)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILING_CALLS));
+    // A sanitized probe wants its runtime first; the preloaded calls come before it.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QString::fromLatin1(variable), value);
+    return environment;
+}
+
+struct AttributeErrorCase {
+    const char* name;
+    int error;   // what setting the attribute on the new file fails with
+    bool saved;  // or refused, the old file kept whole
+};
+
+std::ostream& operator<<(std::ostream& out, const AttributeErrorCase& row) { return out << row.name; }
+
+class SaveCopyingAnAttributeThatFails : public StringsFiles, public testing::WithParamInterface<AttributeErrorCase> {};
+
+// Catches a save that reports success while the file's extended attribute is
+// lost on the way (a full disk, a failing one); only an attribute this process
+// may not set, or one the file system cannot keep, stays behind.
+TEST_P(SaveCopyingAnAttributeThatFails, IsRefusedUnlessTheAttributeCouldNotBeKeptAnyway)
+{
+    const QString file = Path("Meier");
+    WriteBytes(file, "1\r\n");
+    if (::lsetxattr(Native(file).constData(), "user.ternio", "Gelb", 4, 0) != 0)
+        GTEST_SKIP() << "No user attributes here: " << std::strerror(errno);
+
+    const ProbeResult result = SaveInAProbe(file, QStringLiteral("2"),
+        FailingCalls("TERNIO_FAIL_USER_ATTRIBUTES", QString::number(GetParam().error)));
+
+    if (GetParam().saved) {
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        EXPECT_EQ(ReadBytes(file), "2\r\n");
+    } else {
+        EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+        EXPECT_EQ(result.output, QStringLiteral("EFCreateError: Datei %1 kann nicht erstellt werden\n").arg(file));
+        EXPECT_EQ(ReadBytes(file), "1\r\n");
+        EXPECT_EQ(AttributeOf(file, "user.ternio"), "Gelb");
+    }
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Meier")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveCopyingAnAttributeThatFails,
+                         testing::Values(AttributeErrorCase{"NoRoomLeft", ENOSPC, false},
+                                         AttributeErrorCase{"QuotaExceeded", EDQUOT, false},
+                                         AttributeErrorCase{"AnInputOutputError", EIO, false},
+                                         AttributeErrorCase{"ANamespaceWeMayNotSet", EPERM, true},
+                                         AttributeErrorCase{"AFileSystemWithoutAttributes", EOPNOTSUPP, true}),
+                         testing::PrintToStringParamName());
+
+// Users that exist on every Debian system, for saves under another user.
+constexpr uid_t kSaver = 65534;     // nobody, group nogroup
+constexpr uid_t kOtherUser = 1;     // daemon, group daemon
+
+struct ForeignFileCase {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    const char* accessList;  // none for a file with only its mode
+    bool saved;
+};
+
+std::ostream& operator<<(std::ostream& out, const ForeignFileCase& row) { return out << row.name; }
+
+class SaveByAUserWhoCannotKeepTheOwner : public StringsFiles, public testing::WithParamInterface<ForeignFileCase> {};
+
+// Catches a save over a file whose owner or group the saver cannot keep that
+// gives the old permissions to the saver's own: his group would get in where
+// it was kept out, and the old owner would lose his own file. Such a save is
+// refused as for a write-protected file, and the file stays as it was; only a
+// group that was allowed nothing may change.
+TEST_P(SaveByAUserWhoCannotKeepTheOwner, IsRefusedUnlessNoOneGainsOrLoses)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Saving as another user over a third one's file needs root to set up.";
+    const ForeignFileCase& c = GetParam();
+    const QByteArray directory = Native(Directory());
+    ASSERT_EQ(::chmod(directory.constData(), 0777), 0);
+    const QString file = Path("Meier");
+    WriteBytes(file, "1\r\n");
+    const QByteArray path = Native(file);
+    ASSERT_EQ(::chown(path.constData(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+    if (c.accessList) {
+        acl_t list = ::acl_from_text(c.accessList);
+        ASSERT_NE(list, nullptr);
+        const int set = ::acl_set_file(path.constData(), ACL_TYPE_ACCESS, list);
+        ::acl_free(list);
+        if (set != 0)
+            GTEST_SKIP() << "No access control lists here: " << std::strerror(errno);
+    }
+    const std::string list = AccessListOf(file);
+
+    const ProbeResult result = SaveInAProbe(file, QStringLiteral("2"), {}, kSaver);
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_uid, c.owner);
+    EXPECT_EQ(AccessListOf(file), list);
+    if (c.saved) {
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        EXPECT_EQ(ReadBytes(file), "2\r\n");
+    } else {
+        EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+        EXPECT_EQ(result.output, QStringLiteral("EFCreateError: Datei %1 kann nicht erstellt werden\n").arg(file));
+        EXPECT_EQ(info.st_gid, c.group);
+        EXPECT_EQ(ReadBytes(file), "1\r\n");
+    }
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Meier")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, SaveByAUserWhoCannotKeepTheOwner,
+    testing::Values(
+        ForeignFileCase{"AnothersFileSharedThroughItsList", kOtherUser, kOtherUser, 0660,
+                        "u::rw-,u:65534:rw-,g::rw-,m::rw-,o::---", false},
+        ForeignFileCase{"AnothersFileOpenToAll", kOtherUser, kOtherUser, 0666, nullptr, false},
+        ForeignFileCase{"OursInAGroupWeAreNotIn", kSaver, kOtherUser, 0660, nullptr, false},
+        ForeignFileCase{"OursInAGroupAllowedNothing", kSaver, kOtherUser, 0604, nullptr, true}),
+    testing::PrintToStringParamName());
+
 // Sets the directory's append-only flag, which lets names in but none go, and
 // takes it off again.
 class AppendOnly {
@@ -845,17 +1005,20 @@ TEST_F(StringsFiles, LoadRefusesDevices)
     }
 }
 
-// Catches a link to a regular file refused on loading, where reading through it
-// does no harm.
-TEST_F(StringsFiles, LoadReadsThroughALinkToAFile)
+// Catches a load that follows a link at the name: in a folder that others may
+// write, a link would show the player, or root, a file that is not his score.
+// Refused as a save refuses it, whatever it points to.
+TEST_F(StringsFiles, LoadRefusesALinkEvenToAFile)
 {
     const QString file = Path("punkte.txt");
     WriteBytes(file, "3\r\n0\r\n12\r\n");
     const QString link = Path("verweis");
     ASSERT_TRUE(QFile::link(file, link));
     TStrings strings;
-    strings.LoadFromFile(link);
-    EXPECT_EQ(LinesOf(strings), (QStringList{QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("12")}));
+    strings.SetText(QStringLiteral("vorher"));
+    ExpectError<EFOpenError>([&] { strings.LoadFromFile(link); },
+        QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(link));
+    EXPECT_EQ(LinesOf(strings), QStringList{QStringLiteral("vorher")});
 }
 
 // What a name stands for: its kind and file, and where it points if it is a link.
@@ -956,6 +1119,57 @@ TEST_P(SaveRefuses, EverythingButARegularFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, SaveRefuses, testing::ValuesIn(kEntriesButFiles), testing::PrintToStringParamName());
+
+// Catches a load that looks at the name and then opens it: a link swapped in
+// between makes it open whatever the link points to, here a FIFO (for root in
+// a folder others may write, a device). Whenever the link stands in the
+// name's place, the load must open nothing through it.
+TEST_F(StringsFiles, ALoadRacedByALinkSwapNeverOpensWhatTheLinkPointsTo)
+{
+    const QString file = Path("punkte.txt");
+    const QString fifo = Path("fifo");
+    const QString link = Path("zeiger");
+    WriteBytes(file, "1\r\n2\r\n");
+    ASSERT_EQ(::mkfifo(Native(fifo).constData(), 0600), 0) << std::strerror(errno);
+    ASSERT_EQ(::symlink(Native(fifo).constData(), Native(link).constData()), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    ASSERT_GE(::inotify_add_watch(watch, Native(fifo).constData(), IN_OPEN), 0);
+
+    LinkSwapper swapper(file, link);
+    int loads = 0;
+    int fifoOpens = 0;
+    QStringList wrongContents;
+    const auto load = [&] {
+        TStrings strings;
+        try {
+            strings.LoadFromFile(file);
+            if (LinesOf(strings) != QStringList{QStringLiteral("1"), QStringLiteral("2")})
+                wrongContents << LinesOf(strings).join(u'|');
+        } catch (const EFOpenError&) {
+            // The name held the link when the load opened it.
+        }
+    };
+    const std::optional<std::string> unavailable = swapper.Run([&] {
+        const int calls = swapper.During(-1, -1, load);
+        for (int in = 0; in < calls; ++in) {
+            for (int out = in + 1; out <= calls; ++out) {
+                ++loads;
+                swapper.During(in, out, load);
+                alignas(inotify_event) char events[4096];
+                for (ssize_t size; (size = ::read(watch, events, sizeof events)) > 0;)
+                    fifoOpens += int(size / ssize_t(sizeof(inotify_event)));
+            }
+        }
+    });
+    if (unavailable)
+        GTEST_SKIP() << "The swaps cannot be timed here: " << *unavailable;
+    EXPECT_GT(loads, 0);
+    EXPECT_EQ(fifoOpens, 0) << "of " << loads << " loads";
+    EXPECT_EQ(wrongContents, QStringList());
+    EXPECT_EQ(swapper.SwapFailures(), 0);
+}
 
 // Catches a save that a link swapped in at the right moment still redirects:
 // whatever the name holds at any moment, the save must never write to the file
@@ -1144,5 +1358,71 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
     last.SaveToFile(file);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
 }
+
+struct KilledSaveCase {
+    const char* name;
+    bool namelessFiles;          // whether the file system can make a nameless file
+    bool asRootOverAnothersFile; // or as the owner of the file
+};
+
+std::ostream& operator<<(std::ostream& out, const KilledSaveCase& row) { return out << row.name; }
+
+class KilledSaveLeavesNothing : public StringsFiles, public testing::WithParamInterface<KilledSaveCase> {};
+
+// Catches leftovers of killed saves that no later save removes: where the
+// file system cannot make a nameless file, the new file has a name all along;
+// a save as root over another user's file gives its new file to that user
+// before naming it. Each kill falls at a random moment of endless saves; the
+// next save, by the same user on the same file system, must leave the score
+// alone in the folder.
+TEST_P(KilledSaveLeavesNothing, AfterTheNextSave)
+{
+    const KilledSaveCase& c = GetParam();
+    const QString file = Path("punkte.txt");
+    WriteBytes(file, "1\r\n");
+    if (c.asRootOverAnothersFile) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "Only root may save over another user's file and keep its owner.";
+        ASSERT_EQ(::chown(Native(file).constData(), 12345, 12345), 0);
+    }
+    QProcessEnvironment environment = c.namelessFiles ? QProcessEnvironment()
+                                                      : FailingCalls("TERNIO_NO_O_TMPFILE", QStringLiteral("1"));
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        whole.insert(name, environment.value(name));
+    const QString text = QString(2000, u'n') + u'\n' + QString(2000, u'n');
+
+    std::mt19937 random(1252);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    int killsThatLeftSomething = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess probe;
+        probe.setProcessEnvironment(whole);
+        probe.start(QStringLiteral(SAVE_PROBE), {file, text, QStringLiteral("1")});
+        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {
+        }
+        ASSERT_EQ(probe.readLine(), "saving\n") << probe.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        probe.kill();
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        if (Entries().size() > 1)
+            ++killsThatLeftSomething;
+        const ProbeResult next = SaveInAProbe(file, QStringLiteral("2"), environment);
+        ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+        ASSERT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
+        struct stat info {};
+        ASSERT_EQ(::lstat(Native(file).constData(), &info), 0);
+        ASSERT_EQ(info.st_uid, c.asRootOverAnothersFile ? 12345u : ::geteuid());
+    }
+    std::cout << "Kills that left something beside the score: " << killsThatLeftSomething << " of 100\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, KilledSaveLeavesNothing,
+                         testing::Values(KilledSaveCase{"WithoutNamelessFiles", false, false},
+                                         KilledSaveCase{"AsRootOverAnothersFile", true, true},
+                                         KilledSaveCase{"AsRootOverAnothersFileWithoutNamelessFiles", false, true}),
+                         testing::PrintToStringParamName());
+
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -312,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(ScoreClaimTest, ClaimInTheWay, testing::ValuesIn(kInThe
 
 // Where no lock can be had, the player must still be able to sign in. Catches
 // a claim refused for want of a folder, and a folder used that someone else
-// could write to, or a file of the user's taken for one.
+// could write to, or reached through a link someone else may have put there,
+// or a file of the user's taken for one.
 TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHold)
 {
     const struct {
@@ -326,6 +329,13 @@ TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHo
          }},
         {"a folder others may write to",
          [this] { return ::chmod(Folder().constData(), 0777) == 0 ? Folder() : QByteArray(); }},
+        {"a link to a folder of ours",
+         [this] {
+             const QString target = folder_.path() + "/Ziel";
+             return QDir().mkdir(target) && QFile::link(target, folder_.path() + "/Verweis")
+                 ? QFile::encodeName(folder_.path() + "/Verweis")
+                 : QByteArray();
+         }},
         {"a file where the lock folder should be",
          [this] {
              QFile file(LockFolder());
@@ -345,10 +355,129 @@ TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHo
         EXPECT_TRUE(directory.Files().isEmpty());
         EXPECT_EQ(QFileInfo(LockFolder()).isFile(), fileAtTheLockFolder) << "a file of the user's taken away";
         EXPECT_FALSE(QFileInfo(LockFolder()).isDir()) << "a lock folder where no lock may be";
+        EXPECT_FALSE(QFileInfo::exists(folder_.path() + "/Ziel/ternio")) << "a lock folder made through a link";
         ::chmod(Folder().constData(), 0700);
         QFile::remove(folder_.path() + "/Datei");
         QFile::remove(LockFolder());
+        QFile::remove(folder_.path() + "/Verweis");
     }
+}
+
+// Users that exist on every Debian system, for claims under two users.
+constexpr uid_t kPlayer = 65534;  // nobody
+constexpr uid_t kOtherUser = 1;   // daemon
+
+// Makes a folder of the player's for the lock folder, and a working directory
+// the player may enter; root alone may set them up.
+class TwoUsers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "Playing as one user beside another needs root to set up.";
+        ASSERT_TRUE(parent_.isValid() && working_.isValid());
+        for (const QString& path : {parent_.path(), working_.path()}) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kPlayer, kPlayer), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+        }
+    }
+
+    QString LockFolder() const { return parent_.path() + "/ternio"; }
+    // Starts a game of the player's that claims the surnames.
+    QStringList Claim(ClaimProbe& game, const QStringList& surnames) const
+    {
+        game.SetUser(kPlayer);
+        return game.Start(working_.path(), surnames, parent_.path());
+    }
+
+    QTemporaryDir parent_;
+    QTemporaryDir working_;
+};
+
+struct PlantedCase {
+    const char* name;
+    // Puts another user's entry at the lock file's name, and may hold it.
+    std::function<bool(const QString& lockFile, QFile& held)> plant;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlantedCase& row) { return out << row.name; }
+
+const PlantedCase kPlanted[] = {
+    {"AHeldLockFileOpenToAll",
+     [](const QString& lockFile, QFile& held) {
+         held.setFileName(lockFile);
+         return held.open(QIODevice::ReadWrite) && ::fchown(held.handle(), kOtherUser, kOtherUser) == 0
+             && ::fchmod(held.handle(), 0666) == 0 && ::flock(held.handle(), LOCK_EX | LOCK_NB) == 0;
+     }},
+    {"AFolderWithAFileInIt",
+     [](const QString& lockFile, QFile&) {
+         const QByteArray path = QFile::encodeName(lockFile);
+         QFile inside(lockFile + "/datei");
+         return ::mkdir(path.constData(), 0755) == 0 && inside.open(QIODevice::WriteOnly)
+             && ::chown(QFile::encodeName(inside.fileName()).constData(), kOtherUser, kOtherUser) == 0
+             && ::chown(path.constData(), kOtherUser, kOtherUser) == 0;
+     }},
+};
+
+class WhatAnotherUserPutInTheLockFolder : public TwoUsers, public testing::WithParamInterface<PlantedCase> {};
+
+// While the lock folder was open to all, another user could put things into
+// it; closing it keeps them. Catches a claim that believes them: his held lock
+// file refusing the player's surname for as long as he likes, his folder at
+// the lock name letting two of the player's games both sign in under it.
+TEST_P(WhatAnotherUserPutInTheLockFolder, NeitherRefusesNorLetsTwoGamesIn)
+{
+    QString lockFile;
+    {
+        // A game killed leaves its lock file, whose name is the one to plant at.
+        ClaimProbe killed;
+        ASSERT_EQ(Claim(killed, {"Müller"}), QStringList{"granted"});
+        killed.Kill();
+        const QStringList files = QDir(LockFolder()).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        lockFile = LockFolder() + "/" + files.constFirst();
+        ASSERT_TRUE(QFile::remove(lockFile));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(LockFolder()).constData(), 0777), 0);
+    QFile held;
+    ASSERT_TRUE(GetParam().plant(lockFile, held)) << std::strerror(errno);
+
+    ClaimProbe first, second;
+    EXPECT_EQ(Claim(first, {"Müller"}), QStringList{"granted"});
+    EXPECT_EQ(Claim(second, {"Müller"}), QStringList{"refused"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreClaimTest, WhatAnotherUserPutInTheLockFolder, testing::ValuesIn(kPlanted),
+                         testing::PrintToStringParamName());
+
+// The runtime folder /run/user/<uid> is there in a desktop session and not for
+// a start from su, sudo or cron, and goes with the last logout. Catches claims
+// that live there while it is there and elsewhere when not: two games of one
+// user would both hold one surname. Run as root where the folder is missing,
+// so that the test can make it and take it away.
+TEST(ScoreClaimPlace, TwoGamesMeetWhetherOrNotTheRuntimeFolderIsThere)
+{
+    const QByteArray runtime = "/run/user/" + QByteArray::number(::geteuid());
+    if (::geteuid() != 0 || QFileInfo::exists(QString::fromLatin1(runtime)))
+        GTEST_SKIP() << "Needs root and no runtime folder of root's, which the test makes and removes.";
+    const bool madeUser = ::mkdir("/run/user", 0755) == 0;
+    const auto removeUser = qScopeGuard([madeUser] {
+        if (madeUser)
+            ::rmdir("/run/user");
+    });
+    ASSERT_TRUE(madeUser || errno == EEXIST) << std::strerror(errno);
+    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0) << std::strerror(errno);
+    const auto removeRuntime = qScopeGuard([runtime] { QDir(QString::fromLatin1(runtime)).removeRecursively(); });
+    InWorkingDirectory directory;
+
+    ClaimProbe withTheFolder;
+    ASSERT_EQ(withTheFolder.Start(directory.Path(), {"Müller"}), QStringList{"granted"});
+    ASSERT_TRUE(QDir(QString::fromLatin1(runtime)).removeRecursively());
+    ClaimProbe withoutIt;
+    EXPECT_EQ(withoutIt.Start(directory.Path(), {"Müller"}), QStringList{"refused"});
+    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0) << std::strerror(errno);
+    ClaimProbe withItRemade;
+    EXPECT_EQ(withItRemade.Start(directory.Path(), {"Müller"}), QStringList{"refused"});
 }
 
 }  // namespace

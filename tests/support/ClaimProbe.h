@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 class ClaimProbe {
 public:
     ClaimProbe() = default;
@@ -26,8 +28,14 @@ public:
     QStringList Start(const QString& directory, const QStringList& surnames, const QString& folder = {})
     {
         process_.setWorkingDirectory(directory);
-        process_.start(QStringLiteral(CLAIM_PROBE),
-                       folder.isEmpty() ? surnames : QStringList{QStringLiteral("--in"), folder} + surnames);
+        const QStringList arguments = folder.isEmpty() ? surnames : QStringList{QStringLiteral("--in"), folder} + surnames;
+        if (user_.isEmpty()) {
+            process_.start(QStringLiteral(CLAIM_PROBE), arguments);
+        } else {
+            process_.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + user_, "--regid=" + user_,
+                                                                  QStringLiteral("--clear-groups"),
+                                                                  QStringLiteral(CLAIM_PROBE)} + arguments);
+        }
         QStringList answers;
         while (answers.size() < surnames.size()) {
             if (!process_.canReadLine() && !process_.waitForReadyRead(30000))
@@ -37,6 +45,8 @@ public:
         }
         return answers;
     }
+    // Starts it as another user, with that user's id as its group (needs root).
+    void SetUser(uid_t user) { user_ = QString::number(user); }
     // The environment it starts in.
     void SetEnvironment(const QProcessEnvironment& environment) { process_.setProcessEnvironment(environment); }
 
@@ -57,4 +67,5 @@ public:
 
 private:
     QProcess process_;
+    QString user_;
 };

@@ -9,10 +9,15 @@
 //                     signal or the end of the session does while a box is open
 //   halt_probe busy   prints "busy", keeps a handler busy for a second, then
 //                     waits in the message loop for a signal to end it
+//   halt_probe shown  shows the main window over the whole screen, under the
+//                     pointer, prints "shown" and waits for a signal; with
+//                     "patient" after it, a halt may take a minute
 
 #include "platform/Application.h"
 #include "platform/Timer.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -50,9 +55,23 @@ int main(int argc, char* argv[])
     // The probe's own argument is no option of the program's.
     const bool fromABox = argc > 1 && std::strcmp(argv[1], "box") == 0;
     const bool busy = argc > 1 && std::strcmp(argv[1], "busy") == 0;
+    const bool shown = argc > 1 && std::strcmp(argv[1], "shown") == 0;
+    if (argc > 2 && std::strcmp(argv[2], "patient") == 0)
+        Application->HaltTimeLimit = std::chrono::minutes(1);
     argc = 1;
     Application->Initialize(argc, argv);
     Application->CreateForm(mainWindow);
+    if (shown) {
+        // Hiding a window the pointer rests on asks the window system where
+        // the pointer is, and waits for the answer.
+        mainWindow->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        QTimer::singleShot(200, [] {
+            std::puts("shown");
+            std::fflush(stdout);
+        });
+        Application->Run();
+        return 3;
+    }
     new Window(mainWindow, "owned");
     auto* timer = new TTimer(mainWindow, "Timer1");
     timer->Interval = 1;

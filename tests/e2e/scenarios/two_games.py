@@ -16,13 +16,9 @@ IN_USE = "Dieser Name wird schon in einem anderen Spiel benutzt!"
 
 
 def lock_folder():
-    """Where the user's games keep their lock files: the user's own runtime
-    directory where there is one, else the cache folder in the home that the
-    user database names, whatever a start's environment says."""
-    runtime = f"/run/user/{os.geteuid()}"
-    info = os.stat(runtime, follow_symlinks=False) if os.path.isdir(runtime) else None
-    if info and info.st_uid == os.geteuid() and not info.st_mode & 0o022:
-        return os.path.join(runtime, "ternio")
+    """Where the user's games keep their lock files: the cache folder in the
+    home that the user database names, whatever the session or a start's
+    environment says."""
     return os.path.join(pwd.getpwuid(os.geteuid()).pw_dir, ".cache", "ternio")
 
 
