@@ -61,8 +61,10 @@ def main(source):
             continue
         with open(f"{source}/{path}", "rb") as file:
             head = file.read(2000).decode("utf-8", "replace")
+        # REUSE-IgnoreStart: the patterns are no statement about this file.
         holder = re.search(r"SPDX-FileCopyrightText: (.*?)(?: -->)?$", head, re.M)
         licence = re.search(r"SPDX-License-Identifier: (\S+)", head)
+        # REUSE-IgnoreEnd
         said = (holder.group(1), licence.group(1)) if holder and licence else governing(unheaded, path)
         if said is None:
             print(f"{path}: says nothing of its copyright (reuse lint names what is missing)")

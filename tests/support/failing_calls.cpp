@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
 // Preloaded into a program (LD_PRELOAD), makes calls fail the way file systems
 // do that the test host's own do not:
 //
