@@ -55,7 +55,7 @@ public:
 
 // Qt ends a program it cannot start on a window system with a fatal error and
 // a core dump, after warnings that say why. Until the connection stands, Qt's
-// messages are held back. A player without a display reads one line that says
+// messages are held back. A user without a display reads one line that says
 // so; any other failure (a platform plugin missing or unable to start, a
 // library it needs) shows Qt's messages, so that the cause reaches the user or
 // a bug report. Either way the program ends with 1. Once Qt is up, its
@@ -71,11 +71,6 @@ std::vector<HeldMessage> heldMessages;
 bool SaysNoDisplay(const HeldMessage& message)
 {
     return message.text.startsWith(u"could not connect to display") || message.text.startsWith(u"Failed to create wl_display");
-}
-
-void Print(const QString& text, FILE* stream)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -115,23 +110,22 @@ void TApplication::Initialize(int& argc, char** argv)
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt's own texts (the error box's button, key names in menus) in German.
-    auto* translator = new QTranslator(qtApplication_);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    if (QtTextsLanguage.language() != QLocale::C) {
+        auto* translator = new QTranslator(qtApplication_);
+        if (translator->load(QtTextsLanguage, QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+    }
 
-    // The designed colours (white, yellow and green cells, a black heading, a red
-    // "Freeware") were chosen against the light window background of their day;
-    // on a dark desktop scheme black text would stand on black. The windows keep
-    // the light palette they were drawn for, whatever the desktop's scheme. From
-    // Qt 6.5 on the style's standard palette follows the scheme, and not every
-    // platform theme (KDE's) lets a program ask for the light one: Qt then
-    // derives one from the light grey of Fusion's windows.
-    QPalette palette = QApplication::style()->standardPalette();
-    if (palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness())
-        palette = QPalette(QColor(0xef, 0xef, 0xef));
-    QApplication::setPalette(palette);
+    // From Qt 6.5 on, the style's standard palette follows the desktop's
+    // scheme, and not every platform theme (KDE's) lets a program ask for the
+    // light one: Qt then derives one from the light grey of Fusion's windows.
+    if (KeepLightPalette) {
+        QPalette palette = QApplication::style()->standardPalette();
+        if (palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness())
+            palette = QPalette(QColor(0xef, 0xef, 0xef));
+        QApplication::setPalette(palette);
+    }
     QApplication::setFont(ToQFont(TFont{}));
     if (const QString icon = QStringLiteral(":/MAINICON.ico"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
@@ -248,4 +242,9 @@ void Halt(int exitCode)
     if (Application->ProcessExit)
         Application->ProcessExit(exitCode);
     std::exit(exitCode);
+}
+
+void Print(const QString& text, FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }

@@ -6,8 +6,10 @@
 #include "platform/Forms.h"
 #include "platform/Property.h"
 
+#include <QLocale>
 #include <QString>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -30,16 +32,23 @@ class TApplication {
     void SetTitle(QString value);
 
 public:
-    // Sets up Qt for the program: the window system, German texts for Qt's own
-    // dialogs and key names, the designed palette and fonts, the program icon,
-    // and the ways the desktop asks a program to end, whose signals it catches
-    // first of all. A program that cannot start ends with exit code 1: without
-    // a display after NoDisplayMessage, for any other reason after Qt's own
-    // messages, which name it.
+    // Sets up Qt for the program: the window system, the language of Qt's own
+    // texts and the palette as the settings below ask, the designed fonts, the
+    // program icon, and the ways the desktop asks a program to end, whose
+    // signals it catches first of all. A program that cannot start ends with
+    // exit code 1: without a display after NoDisplayMessage, for any other
+    // reason after Qt's own messages, which name it.
     void Initialize(int& argc, char** argv);
-    // What a start without a display prints, in the program's own words: set
-    // before Initialize.
+
+    // Settings the program makes before Initialize.
+    // What a start without a display prints, in the program's own words.
     QString NoDisplayMessage;
+    // The language of Qt's own texts (a message box's buttons, key names in
+    // menus); C leaves them as Qt has them.
+    QLocale QtTextsLanguage{QLocale::C};
+    // Whether the windows keep a light palette whatever the desktop's colour
+    // scheme, for forms whose fixed colours were chosen against one.
+    bool KeepLightPalette = false;
 
     // The caption of the error box. Window captions stay exactly as their forms
     // set them: the title is never appended to them.
@@ -117,3 +126,7 @@ extern TApplication* const Application;
 // with the exit code, running static destructors on the way. Nothing is saved.
 // Bounded by the application's HaltTimeLimit.
 [[noreturn]] void Halt(int exitCode = 0);
+
+// Writes text to stdout or stderr in the terminal's encoding: what a program
+// says before its windows, or without any.
+void Print(const QString& text, FILE* stream);

@@ -123,7 +123,7 @@ protected:
     }
 };
 
-// A text field's cursor blinks for five seconds after the player last typed,
+// A text field's cursor blinks for five seconds after the user last typed,
 // clicked or moved the focus into one, then stays on, as desktops do (Windows
 // after 5 s, GNOME after 10 s): a blinking cursor would wake the program twice a
 // second for as long as a window waits for input. This timer ends the blinking.

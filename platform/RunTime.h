@@ -26,7 +26,7 @@ QString IntToStr(std::int32_t value);
 bool FileExists(const QString& fileName);
 
 // True when the last part of the name consists of blanks only. Windows allows
-// no such file name, and the game keeps to that: it neither reads nor writes a
+// no such file name, and the layer keeps to that: it neither reads nor writes a
 // file under such a name, not even one that an older version left.
 bool IsBlankFileName(const QString& fileName);
 

@@ -105,9 +105,8 @@ void TStatusBar::resizeEvent(QResizeEvent* event)
 
 void TStatusBar::LayOutPanels()
 {
-    // Just inside the border: the labels were measured for a narrower face than
-    // the one that stands in for it, and "Spieler1 gewonnen:" needs every pixel
-    // of its 100-pixel panel.
+    // Just inside the border: panels are measured for the designed face, and a
+    // caption that stands in a wider face may need every pixel of its panel.
     for (int i = 0; i < Panels.Count(); ++i)
         Panels[i]->Label()->setGeometry(PanelRect(i).adjusted(1, 1, -1, -1));
     update();

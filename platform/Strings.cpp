@@ -63,8 +63,8 @@ int OpenSame(int directory, const QByteArray& name, const struct stat& info)
 
 // A folder of a save's own, hidden under a name that starts like a save's
 // hidden names, holds the new file while it has a name but not yet the
-// score's. The save holds a lock on the folder until it ends, and the folder
-// is the saver's even where the file in it has been given to the score's
+// file's. The save holds a lock on the folder until it ends, and the folder
+// is the saver's even where the file in it has been given to the old file's
 // owner: a folder of ours named so, that no one holds, is a save's leftover,
 // whoever saved and whatever the file system. The file in it has this name.
 constexpr char kInHiding[] = "neu";
@@ -90,7 +90,7 @@ void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
 
 // Removes what saves killed part way left: hiding folders of ours that no
 // save holds, and the files that saves of earlier versions hid beside the
-// score under a name that states the file's inode number, which no other
+// file under a name that states the file's inode number, which no other
 // file can have, if they are ours, have no other name and no one holds them.
 void RemoveLeftovers(int directory)
 {
@@ -406,7 +406,7 @@ void TStrings::SaveToFile(const QString& fileName) const
         CannotCreate(fileName);
     const auto closeDirectory = qScopeGuard([directoryHandle] { ::close(directoryHandle); });
 
-    // Only a regular file is replaced, and only one the player may write. Root
+    // Only a regular file is replaced, and only one the user may write. Root
     // passes the access test whatever the mode, so for root a file without any
     // write bit is the write-protected one.
     struct stat old {};
@@ -443,7 +443,7 @@ void TStrings::SaveToFile(const QString& fileName) const
         throw EWriteError(QStringLiteral("Stream-Write-Fehler"));
     if (!file.Replace(name, !exists))
         CannotCreate(fileName);
-    // So that the new name survives a power cut. The score is in place by now
+    // So that the new name survives a power cut. The new file is in place by now
     // and the old one gone, so a failure here has nothing left to undo.
     (void)::fsync(directoryHandle);
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The Western Windows code page, without Qt: text files of the game are single
-// bytes in it. Every byte stands for exactly one character, so decoding cannot
+// The Western Windows code page, without Qt: the text files the layer reads and
+// writes are single bytes in it. Every byte stands for exactly one character, so decoding cannot
 // fail, and encoding then decoding gives back every byte.
 
 #include <string>

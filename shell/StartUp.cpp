@@ -14,11 +14,6 @@
 
 namespace {
 
-void Print(const QString& text, FILE* stream)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 void FollowCommandLine(int argc, char** argv)
 {
     QStringList arguments;
@@ -56,6 +51,18 @@ void SpareWakeUps()
 
 }  // namespace
 
+void MakeApplicationSettings()
+{
+    Application->NoDisplayMessage = NoDisplayText();
+    // Qt's own texts (the error box's button, key names in menus) in German,
+    // like the program's.
+    Application->QtTextsLanguage = QLocale(QLocale::German);
+    // The designed colours (white, yellow and green cells, a black heading, a
+    // red "Freeware") were chosen against the light window background of their
+    // day; on a dark desktop scheme black text would stand on black.
+    Application->KeepLightPalette = true;
+}
+
 void NameTheProgram()
 {
     QApplication::setApplicationName(QStringLiteral("Ternio"));
@@ -70,7 +77,7 @@ void StartUp(int argc, char** argv)
     FollowCommandLine(argc, argv);
     NameTheProgram();
     SpareWakeUps();
-    Application->NoDisplayMessage = NoDisplayText();
+    MakeApplicationSettings();
 }
 
 void StartTheGame(int& argc, char** argv)

@@ -11,6 +11,11 @@
 // without a display prints.
 void StartUp(int argc, char** argv);
 
+// The settings the program gives the application object before Initialize:
+// the line a start without a display prints, German for Qt's own texts, and
+// the light palette the designed colours need. The tests make them too.
+void MakeApplicationSettings();
+
 // Gives the program the names the desktop knows it by: X11 ties its windows to
 // the menu entry by the application's name (the window class), Wayland by the
 // entry's file name. The name also begins the hidden names of a save's files.

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/anmeld.h"
+#include "shell/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
+    MakeApplicationSettings();
     Application->Initialize(argc, argv);
     Application->Title = "Ternio";
     Application->ErrorReporter = [](const QString& caption, const QString& text) {
