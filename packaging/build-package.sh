@@ -62,13 +62,18 @@ lintian --pedantic --display-experimental --display-info --fail-on error,warning
     --suppress-tags newer-standards-version "${debs[@]}" "$out/ternio_$version.dsc"
 
 # PIE, stack protector, read-only relocations and immediate binding, as every
-# Debian 12 program has them. Fortify Source may find only calls it could not
+# Debian program has them. Fortify Source may find only calls it could not
 # protect, whose sizes are not known when compiling. Control flow protection
-# is left out: Debian 12's dpkg-buildflags does not offer it.
+# is left out: Debian 12's dpkg-buildflags does not offer it. So is the branch
+# protection that Debian 13's hardening-check looks for: on amd64 it is the
+# CET marking, which the linker drops unless every object has it, and
+# Debian's own programs (ls, dpkg) have none either.
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "${debs[0]}" "$unpacked"
-report=$(hardening-check --nofortify --nocfprotection "$unpacked/usr/games/ternio") || {
+left_out=(--nofortify --nocfprotection)
+[[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]] && left_out+=(--nobranchprotection)
+report=$(hardening-check "${left_out[@]}" "$unpacked/usr/games/ternio") || {
     echo "$report"
     exit 1
 }

@@ -1,6 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
+// Why a save is not a QSaveFile. QSaveFile writes a new file and renames it
+// over the name, as a save must, but it opens the name as it finds it: a
+// symbolic link put there is followed, so whoever may make a link in the
+// folder chooses which file is written (the link race). It also gives the new
+// file the old one's mode but not its owner, group, access control list or
+// extended attributes, and it writes over a FIFO or a device like any file.
+// So the save here does on descriptors what QSaveFile does on names: the
+// folder is opened once and everything after is relative to it without
+// following links (NewFile, TakeOver, SaveToFile), and libacl and libattr
+// carry the permissions over. What is Qt's stays Qt's: the lines, the code
+// page's conversion and the writing itself (SaveToStream) go through
+// QIODevice. The leftover sweep (RemoveLeftovers) exists because a save
+// killed between naming its file and the rename leaves that file behind.
+
 #include "platform/Strings.h"
 
 #include "platform/Errors.h"

@@ -37,33 +37,35 @@ public:
     // the capacity, having read at most one byte more.
     void LoadFromFile(const QString& fileName);
     // Replaces the file whole with every line followed by CR LF, in Windows-1252;
-    // a character the code page lacks is written as "?". Only a regular file the
-    // process may write is replaced, or a new one created: a symbolic link
-    // (whatever it points to), a FIFO, a device, a socket, a directory or a
-    // write-protected file under the name raises EFCreateError
-    // "Datei <name> kann nicht erstellt werden" and is left as it is, as does a
-    // name under which no file can be created, a name of blanks only included,
-    // and an existing file in a directory that lets no name go (append-only).
-    // The content is written to a new file beside the old one and synced to the
-    // disk, and only then renamed over the name, so a failed write, a full disk
-    // included, leaves the old file as it was and raises EWriteError
-    // "Stream-Write-Fehler"; and a link put in the name's place meanwhile is
-    // replaced, never written through. The file keeps its owner and group where
-    // the process may set them, and its permissions whole: its mode, its access
-    // control list and its extended attributes; a file whose permissions
-    // cannot be read or given to the new one is refused as write-protected, and
-    // so is one whose owner the process cannot keep, or whose group it cannot
-    // keep while the group may use the file: nobody gets access he did not
-    // have, nor loses his own file. A lost extended attribute fails the save,
-    // unless the process may not set it or the file system keeps none. A
-    // new file gets 0666 less the umask. The new file has no name until it is
-    // complete, where the file system allows: a save killed part way leaves
-    // nothing, unless it dies between naming the file and renaming it over the
-    // old one. Where the file system cannot make a nameless file, the new file
-    // is named from the start. Either way it is named only inside a folder of
-    // the save's own, hidden under a name that starts with a full stop, the
-    // application's name and "-"; the next save in the directory, by whoever
-    // made that folder, removes one that a killed save left.
+    // a character the code page lacks is written as "?".
+    // - What is replaced: only a regular file the process may write, or a new
+    //   one is created. A symbolic link (whatever it points to), a FIFO, a
+    //   device, a socket, a directory or a write-protected file under the name
+    //   raises EFCreateError "Datei <name> kann nicht erstellt werden" and is
+    //   left as it is; so do a name under which no file can be created (blanks
+    //   only included) and an existing file in a directory that lets no name go
+    //   (append-only).
+    // - All or nothing: the content goes to a new file beside the old one,
+    //   synced to the disk, and only then renamed over the name. A failed
+    //   write, a full disk included, leaves the old file as it was and raises
+    //   EWriteError "Stream-Write-Fehler"; a link put in the name's place
+    //   meanwhile is replaced, never written through.
+    // - Never wider: the file keeps its owner and group where the process may
+    //   set them, and its permissions whole (mode, access control list,
+    //   extended attributes). A file whose permissions cannot be read or given
+    //   to the new one is refused as write-protected, and so is one whose owner
+    //   the process cannot keep, or whose group it cannot keep while the group
+    //   may use the file: nobody gets access he did not have, nor loses his own
+    //   file. A lost extended attribute fails the save, unless the process may
+    //   not set it or the file system keeps none. A new file gets 0666 less the
+    //   umask.
+    // - No leftovers: the new file has no name until it is complete where the
+    //   file system allows (a killed save leaves nothing, unless it dies
+    //   between naming the file and the rename), and is named from the start
+    //   where it does not. Either way it is named only inside a folder of the
+    //   save's own, hidden under a name that starts with a full stop, the
+    //   application's name and "-"; the next save in the directory, by whoever
+    //   made that folder, removes one that a killed save left.
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

@@ -1,6 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
+// Why a claim is not a QLockFile. A QLockFile is held by the file's existence,
+// with the holder's process id and host in it: a killed game leaves the file,
+// and the next start has to judge it stale by whether that process id still
+// runs on this host, which a start in another PID namespace (a sandbox, a
+// container) judges wrongly and a reused process id misleads. The claim
+// promises that no stale claim ever refuses a start and that starts of one
+// user meet whatever their environment, so it holds an flock on an open file,
+// which the kernel drops with the process however it ends. What stays
+// hand-made, and why:
+// - Descriptor: the lock files' and folder's descriptors live as long as the
+//   claim that shares them (Lock), which a scope guard cannot;
+// - the rounds in Take: a released lock file is removed, so that the folder
+//   does not gather a file for every surname and folder ever played, and a
+//   claim that opened the file just before its holder removed it must start
+//   again; the same rounds clear what is not ours from a lock file's name.
+//   Lock files that stayed would spare the first reason, not the second.
+
 #include "scores/ScoreClaim.h"
 
 #include <QCryptographicHash>

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
 
 #include <QAbstractButton>
@@ -374,13 +375,11 @@ TEST_F(FormsTest, AnAbortEndsTheHandlerSilently)
 
 namespace {
 
-struct HaltCase {
-    const char* name;
+struct HaltCase : NamedCase {
     QStringList arguments;
     QStringList output;
 };
 
-std::ostream& operator<<(std::ostream& out, const HaltCase& row) { return out << row.name; }
 
 class RealHalt : public testing::TestWithParam<HaltCase> {};
 
@@ -495,13 +494,11 @@ private:
     QString name_;
 };
 
-struct SilentDisplayCase {
-    const char* name;
+struct SilentDisplayCase : NamedCase {
     QStringList arguments;
     bool signalAgain;
 };
 
-std::ostream& operator<<(std::ostream& out, const SilentDisplayCase& row) { return out << row.name; }
 
 class HaltOnASilentDisplay : public testing::TestWithParam<SilentDisplayCase> {};
 

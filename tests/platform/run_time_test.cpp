@@ -4,6 +4,7 @@
 #include "platform/RunTime.h"
 
 #include "platform/Errors.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
 
 #include <QDate>
@@ -27,13 +28,11 @@ namespace {
 
 // --- StrToInt / IntToStr ------------------------------------------------------
 
-struct ValidInteger {
-    const char* name;
+struct ValidInteger : NamedCase {
     const char* text;  // UTF-8
     std::int32_t value;
 };
 
-std::ostream& operator<<(std::ostream& out, const ValidInteger& row) { return out << row.name; }
 
 const ValidInteger kValidIntegers[] = {
     {"Zero", "0", 0},
@@ -72,12 +71,10 @@ TEST_P(StrToIntValid, ReadsTheValue)
 INSTANTIATE_TEST_SUITE_P(RunTime, StrToIntValid, testing::ValuesIn(kValidIntegers),
     [](const testing::TestParamInfo<ValidInteger>& info) { return std::string(info.param.name); });
 
-struct InvalidInteger {
-    const char* name;
+struct InvalidInteger : NamedCase {
     const char* text;  // UTF-8
 };
 
-std::ostream& operator<<(std::ostream& out, const InvalidInteger& row) { return out << row.name; }
 
 const InvalidInteger kInvalidIntegers[] = {
     {"Empty", ""},

@@ -8,6 +8,7 @@
 #include "tests/support/FifoReleaser.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LinkSwapper.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WorkingDirectory.h"
 
@@ -124,13 +125,11 @@ private:
 
 // --- SetText, Text, Strings ---------------------------------------------------
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : NamedCase {
     const char* text;
     std::vector<const char*> lines;
 };
 
-std::ostream& operator<<(std::ostream& out, const SplitCase& row) { return out << row.name; }
 
 const SplitCase kSplitCases[] = {
     {"Empty", "", {}},
@@ -235,12 +234,10 @@ TEST_F(StringsFiles, OnChangeFollowsEveryChange)
 
 // --- LoadFromFile ---------------------------------------------------------------
 
-struct LoadCase {
-    const char* name;
+struct LoadCase : NamedCase {
     QByteArray bytes;
 };
 
-std::ostream& operator<<(std::ostream& out, const LoadCase& row) { return out << row.name; }
 
 const LoadCase kThreeLineFiles[] = {
     {"LfOnly", "1\n2\n3\n"},
@@ -343,13 +340,11 @@ TEST_F(StringsFiles, LoadHonoursTheCapacity)
 
 // --- SaveToFile / SaveToStream --------------------------------------------------
 
-struct SaveCase {
-    const char* name;
+struct SaveCase : NamedCase {
     std::vector<const char*> lines;
     QByteArray bytes;
 };
 
-std::ostream& operator<<(std::ostream& out, const SaveCase& row) { return out << row.name; }
 
 const SaveCase kSaveCases[] = {
     {"NoLines", {}, QByteArray()},
@@ -555,13 +550,11 @@ std::string AttributeOf(const QString& path, const char* name)
     return size < 0 ? std::string() : std::string(value, std::size_t(size));
 }
 
-struct KeptCase {
-    const char* name;
+struct KeptCase : NamedCase {
     const char* accessList;  // a file's list of entries beyond its mode; none for a plain file
     const char* attribute;   // the value of user.ternio; none for a file without
 };
 
-std::ostream& operator<<(std::ostream& out, const KeptCase& row) { return out << row.name; }
 
 class SaveKeeps : public StringsFiles, public testing::WithParamInterface<KeptCase> {};
 
@@ -648,13 +641,11 @@ QProcessEnvironment FailingCalls(const char* variable, const QString& value)
     return environment;
 }
 
-struct AttributeErrorCase {
-    const char* name;
+struct AttributeErrorCase : NamedCase {
     int error;   // what setting the attribute on the new file fails with
     bool saved;  // or refused, the old file kept whole
 };
 
-std::ostream& operator<<(std::ostream& out, const AttributeErrorCase& row) { return out << row.name; }
 
 class SaveCopyingAnAttributeThatFails : public StringsFiles, public testing::WithParamInterface<AttributeErrorCase> {};
 
@@ -695,8 +686,7 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveCopyingAnAttributeThatFails,
 constexpr uid_t kSaver = 65534;     // nobody, group nogroup
 constexpr uid_t kOtherUser = 1;     // daemon, group daemon
 
-struct ForeignFileCase {
-    const char* name;
+struct ForeignFileCase : NamedCase {
     uid_t owner;
     gid_t group;
     mode_t mode;
@@ -704,7 +694,6 @@ struct ForeignFileCase {
     bool saved;
 };
 
-std::ostream& operator<<(std::ostream& out, const ForeignFileCase& row) { return out << row.name; }
 
 class SaveByAUserWhoCannotKeepTheOwner : public StringsFiles, public testing::WithParamInterface<ForeignFileCase> {};
 
@@ -831,8 +820,7 @@ QByteArray HiddenName(ino_t inode)
         + QByteArray::number(quint64(inode), 16);
 }
 
-struct LeftoverCase {
-    const char* name;
+struct LeftoverCase : NamedCase {
     // Makes the planted file what the case needs, and returns its hidden name;
     // `held` may keep the file open for the case. Nothing where this process
     // cannot prepare the case.
@@ -840,7 +828,6 @@ struct LeftoverCase {
     bool removed;
 };
 
-std::ostream& operator<<(std::ostream& out, const LeftoverCase& row) { return out << row.name; }
 
 const LeftoverCase kLeftovers[] = {
     {"ALeftover", [](const QString&, ino_t inode, QFile&) { return HiddenName(inode); }, true},
@@ -1069,12 +1056,10 @@ struct Planted {
     QString file, folder, fifo;
 };
 
-struct EntryCase {
-    const char* name;
+struct EntryCase : NamedCase {
     std::function<int(const QByteArray& path, const Planted& others)> plant;
 };
 
-std::ostream& operator<<(std::ostream& out, const EntryCase& row) { return out << row.name; }
 
 int LinkTo(const QString& to, const QByteArray& path) { return ::symlink(Native(to).constData(), path.constData()); }
 
@@ -1241,14 +1226,12 @@ TEST_F(StringsFiles, ASaveRacedByALinkSwapNeverWritesThroughTheLink)
 
 // --- Full disk and a killed save ------------------------------------------------
 
-struct FullDiskCase {
-    const char* name;
+struct FullDiskCase : NamedCase {
     int freePages;     // what the disk has left
     int contentPages;  // how much the save writes
     bool fits;
 };
 
-std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
 
 // Texts below and above the 16 KiB that a QIODevice buffers, so that a save that
 // buffered would be caught both at the flush and while writing; the last shows
@@ -1359,13 +1342,11 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
 }
 
-struct KilledSaveCase {
-    const char* name;
+struct KilledSaveCase : NamedCase {
     bool namelessFiles;          // whether the file system can make a nameless file
     bool asRootOverAnothersFile; // or as the owner of the file
 };
 
-std::ostream& operator<<(std::ostream& out, const KilledSaveCase& row) { return out << row.name; }
 
 class KilledSaveLeavesNothing : public StringsFiles, public testing::WithParamInterface<KilledSaveCase> {};
 

@@ -7,6 +7,7 @@
 
 #include "scores/ScoreClaim.h"
 #include "tests/support/ClaimProbe.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WorkingDirectory.h"
 
@@ -247,15 +248,13 @@ TEST(ScoreClaimPlace, TwoStartsOfOneUserMeetWhateverTheirEnvironment)
 
 QStringList EntriesOf(const QString& path) { return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
-struct InTheWayCase {
-    const char* name;
+struct InTheWayCase : NamedCase {
     // Puts something in the way of the lock folder or of the lock file of a
     // claim on Müller, perhaps pointing elsewhere; false where this process
     // may not.
     std::function<bool(const QString& lockFolder, const QString& lockFile, const QString& elsewhere)> plant;
 };
 
-std::ostream& operator<<(std::ostream& out, const InTheWayCase& row) { return out << row.name; }
 
 const InTheWayCase kInTheWay[] = {
     {"ALinkAtTheLockFolder",
@@ -394,13 +393,11 @@ protected:
     QTemporaryDir working_;
 };
 
-struct PlantedCase {
-    const char* name;
+struct PlantedCase : NamedCase {
     // Puts another user's entry at the lock file's name, and may hold it.
     std::function<bool(const QString& lockFile, QFile& held)> plant;
 };
 
-std::ostream& operator<<(std::ostream& out, const PlantedCase& row) { return out << row.name; }
 
 const PlantedCase kPlanted[] = {
     {"AHeldLockFileOpenToAll",

@@ -4,6 +4,7 @@
 // The command line and the choice of window system, read before Qt starts.
 
 #include "shell/CommandLine.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@
 
 namespace {
 
-struct CommandLineCase {
-    const char* name;
+struct CommandLineCase : NamedCase {
     QStringList arguments;
     std::optional<int> exitCode;
     const char* output;  // the start of stdout's text
@@ -20,7 +20,6 @@ struct CommandLineCase {
     bool platformChosen;
 };
 
-std::ostream& operator<<(std::ostream& out, const CommandLineCase& row) { return out << row.name; }
 
 class ReadingTheCommandLine : public testing::TestWithParam<CommandLineCase> {};
 
@@ -62,15 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"AMissingValue", {"-platform"}, 2, "", "»-platform« fehlt ihr Wert", false}),
     testing::PrintToStringParamName());
 
-struct PlatformCase {
-    const char* name;
+struct PlatformCase : NamedCase {
     bool userChose;
     QByteArray display;
     QByteArray waylandDisplay;
     std::optional<QByteArray> platform;
 };
 
-std::ostream& operator<<(std::ostream& out, const PlatformCase& row) { return out << row.name; }
 
 class ChoosingThePlatform : public testing::TestWithParam<PlatformCase> {};
 

@@ -13,6 +13,7 @@
 #include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 #include "shell/support.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
 
 #include <QDir>
@@ -281,8 +282,7 @@ ShellRun RunFromAShell(const QStringList& arguments, const QStringList& environm
     return run;
 }
 
-struct CommandCase {
-    const char* name;
+struct CommandCase : NamedCase {
     QStringList arguments;
     QStringList environment;
     int exitCode;
@@ -290,7 +290,6 @@ struct CommandCase {
     QString error;   // all of stderr
 };
 
-std::ostream& operator<<(std::ostream& out, const CommandCase& row) { return out << row.name; }
 
 class RunningFromAShell : public testing::TestWithParam<CommandCase> {};
 
@@ -325,14 +324,12 @@ bool HasPlatformPlugin(const QString& name)
     return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libq" + name + ".so");
 }
 
-struct FailedStartCase {
-    const char* name;
+struct FailedStartCase : NamedCase {
     QStringList arguments;
     QStringList environment;
     QStringList said;  // what stderr holds, each
 };
 
-std::ostream& operator<<(std::ostream& out, const FailedStartCase& row) { return out << row.name; }
 
 class FailingToStart : public testing::TestWithParam<FailedStartCase> {};
 
@@ -374,13 +371,11 @@ TEST(ProgramTest, AWaylandThatIsNotThereSaysWhatIsMissing)
         EXPECT_TRUE(run.error.contains(u"Could not find the Qt platform plugin \"wayland\"")) << run.error.toStdString();
 }
 
-struct QtOptionCase {
-    const char* name;
+struct QtOptionCase : NamedCase {
     QStringList arguments;
     QStringList environment;
 };
 
-std::ostream& operator<<(std::ostream& out, const QtOptionCase& row) { return out << row.name; }
 
 class QtsOwnOptions : public testing::TestWithParam<QtOptionCase> {};
 
