@@ -53,7 +53,13 @@ if [[ ! -f $base || -n $(find "$base" -mtime +6) ]]; then
 fi
 
 root=$(mktemp -d /var/tmp/ternio-fresh.XXXXXX)
-trap 'rm -rf --one-file-system "$root"' EXIT
+machine=
+# The system's processes end before its files go, also when this script is
+# ended from outside: unshare, which takes no SIGTERM while it waits, is
+# killed, and takes its namespace with it (--kill-child).
+trap '[[ -z $machine ]] || { kill -KILL "$machine" 2>/dev/null; wait "$machine" 2>/dev/null || true; }; rm -rf --one-file-system "$root"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 tar -C "$root" -xf "$base"
 git clone --quiet --no-local "$checkout" "$root/root/ternio"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -63,7 +69,7 @@ started=$SECONDS
 status=0
 # The inner shell stays PID 1 of the new namespace and so reaps what the
 # command leaves orphaned; when it exits, the kernel ends every process left.
-unshare --mount --pid --uts --fork --propagation private -- bash -euc '
+unshare --mount --pid --uts --fork --kill-child --propagation private -- bash -euc '
     root=$1; shift
     mount --bind "$root" "$root"
     cd "$root"
@@ -81,6 +87,9 @@ unshare --mount --pid --uts --fork --propagation private -- bash -euc '
     cd /root/ternio
     env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 TERM="${TERM:-dumb}" ${CI:+CI="$CI"} "$@"
-' fresh "$root" "${command[@]}" || status=$?
+' fresh "$root" "${command[@]}" &
+machine=$!
+wait "$machine" || status=$?
+machine=
 echo "fresh-machine: '${command[*]}' on $release ended with $status after $((SECONDS - started)) s"
 exit "$status"
