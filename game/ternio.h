@@ -57,6 +57,7 @@ public:
     void Edit7Click(TObject* Sender);
     void Edit8Click(TObject* Sender);
     void Edit9Click(TObject* Sender);
+    void CellLockedPress(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void FormCreate(TObject* Sender);
     void Spielanleitung1Click(TObject* Sender);
@@ -77,6 +78,7 @@ private:
     bool BoardFullWithoutResult() const;
     void CountDraw();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
+    QString CellOwner(int cell) const;
     void DescribeCell(int cell);
     void AnnounceTurn();
     void SaveScore();

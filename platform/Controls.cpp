@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -98,6 +99,18 @@ void BoardCell::Press()
 {
     if (isEnabled())
         Click();
+    else if (!Enabled && parentWidget()->isEnabled())
+        Fire(OnLockedPress, this);
+}
+
+bool BoardCell::event(QEvent* event)
+{
+    // Qt keeps a disabled widget's mouse events from its handlers, and a click
+    // on a locked cell is a press too.
+    if (!isEnabled() && event->type() == QEvent::MouseButtonRelease)
+        if (IsClick(*static_cast<QMouseEvent*>(event), *this))
+            Press();
+    return TControl::event(event);
 }
 
 void BoardCell::mouseReleaseEvent(QMouseEvent* event)
@@ -161,6 +174,19 @@ void TLabel::AutoSize()
 TButton::TButton(QWidget* parent, const char* name) : TControl(parent, name)
 {
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held Enter presses once, not once for each repeat.
+    if (!event->isAutoRepeat())
+        click();
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const char* name) : TControl(parent, name)

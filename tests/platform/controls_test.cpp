@@ -562,6 +562,58 @@ TEST_F(ControlsTest, TabFollowsTabOrderAndSkipsFieldsThatAreNoTabStop)
     EXPECT_EQ(visited, (QStringList{"Button1", "Button3", "Button2", "Button1"}));
 }
 
+// Catches Enter that presses nothing outside a dialog, presses a button other
+// than the focused one, presses with a modifier held (Ctrl+Enter is a shortcut's),
+// or presses again for each repeat of a held key.
+TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
+{
+    TForm described(nullptr);
+    described.SetBounds(200, 108, 454, 205);
+    QStringList pressed;
+    for (const auto& [name, top, order] : {std::tuple{"Anmelden", 40, 0}, {"Ende", 88, 1}}) {
+        auto* button = new TButton(&described, name);
+        button->SetBounds(280, top, 75, 25);
+        button->Caption = name;
+        button->TabOrder = order;
+        button->OnClick = [&pressed, name](TObject*) { pressed << name; };
+    }
+    described.FinishCreation();
+    described.show();
+    described.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
+    auto* anmelden = described.findChild<TButton*>("Anmelden");
+    auto* ende = described.findChild<TButton*>("Ende");
+
+    struct Case {
+        TButton* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {anmelden, Qt::Key_Return, Qt::NoModifier, false, {"Anmelden"}},
+        {ende, Qt::Key_Return, Qt::NoModifier, false, {"Ende"}},
+        {ende, Qt::Key_Enter, Qt::KeypadModifier, false, {"Ende"}},
+        {anmelden, Qt::Key_Space, Qt::NoModifier, false, {"Anmelden"}},
+        {anmelden, Qt::Key_Return, Qt::ControlModifier, false, {}},
+        {anmelden, Qt::Key_Return, Qt::NoModifier, true, {}},
+    };
+    for (const Case& c : cases) {
+        c.focused->setFocus();
+        pressed.clear();
+        if (c.key == Qt::Key_Space) {
+            QTest::keyClick(c.focused, c.key, c.modifiers);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+            QApplication::sendEvent(c.focused, &press);
+        }
+        EXPECT_EQ(pressed, c.expected) << c.focused->objectName().toStdString() << " key " << c.key
+                                       << " modifiers " << c.modifiers.toInt() << " repeat " << c.autoRepeat;
+    }
+    EXPECT_FALSE(anmelden->isDefault() || ende->isDefault()) << "no button is drawn as the window's default";
+}
+
 // Catches a panel with the wrong bevel, or a picture scaled instead of drawn at its size.
 TEST_F(ControlsTest, PanelsShowTheirBevelAndPicturesTheirNaturalSize)
 {

@@ -47,6 +47,11 @@ void ScreenReaderLog::Record(QAccessibleEvent* event)
         return;
     }
 #endif
+    if (event->type() == QAccessible::NameChanged) {
+        if (QAccessibleInterface* renamed = event->accessibleInterface())
+            current_->renamed_ << renamed->text(QAccessible::Name);
+        return;
+    }
     if (event->type() != QAccessible::ObjectShow)
         return;
     QAccessibleInterface* shown = event->accessibleInterface();

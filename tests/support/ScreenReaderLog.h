@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <utility>
 
 class QAccessibleEvent;
 
@@ -21,6 +22,9 @@ public:
     // The announcements since the last Take, once the events posted meanwhile
     // are handled, as they are when the handler that made them has returned.
     QStringList Take();
+    // The names, as they then read, of the objects whose name changed since the
+    // last call: what a screen reader's flat review would read anew.
+    QStringList TakeNameChanges() { return std::exchange(renamed_, {}); }
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -28,4 +32,5 @@ private:
     static inline ScreenReaderLog* current_ = nullptr;
     void (*previous_)(QAccessibleEvent*);
     QStringList said_;
+    QStringList renamed_;
 };
