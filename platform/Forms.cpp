@@ -81,6 +81,12 @@ QWidget* ClientAreaOf(QWidget* parent)
 TForm::TForm(TForm* owner) : QWidget(nullptr, kWindowFlags), client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
+    // The window system's word, not the widgets': Qt's own active window stays
+    // behind while a disabled form lies under the one that takes the input.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window == windowHandle())
+            Fire(OnActivate, this);
+    });
     if (owner)
         owner->owned_.emplace_back(this);
     SetFont(TFont{});
