@@ -1,15 +1,20 @@
 """A blind player with a real screen reader (Orca): what it says while the game
 is played, where nothing has the focus that changes."""
 
-from harness.road import (DRAW, DRAW_GAME, GAME, SIGN_IN, START, YELLOW_TOP_ROW, YELLOW_WINS,
-                          cell, enter_game, result_line, type_into)
+from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, SIGN_IN, START, YELLOW_TOP_ROW,
+                          YELLOW_WINS, cell, enter_game, result_line, type_into)
 from harness.scenario import Skip, scenario
 from harness.screen_reader import ScreenReader, missing_tools
+from harness.wait import wait_until
 
 MISSING = "Bitte alle Felder ausfüllen!"
 SLASH = "Bitte kein / oder \\ im Nachnamen!"
 NEW_GAME = "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug."
 TURN = {"Gelb": "Spieler 2 (Grün) ist am Zug.", "Grün": "Spieler 1 (Gelb) ist am Zug."}
+OVER = "Das Spiel ist aus. "
+# One won game for yellow and one draw, as the scenario plays them.
+FIGURES = ("Spieler1 gewonnen: 1 50 %. Spieler2 gewonnen: 0 0 %. Unentschieden: 1 50 %. "
+           "Anzahl der Spiele: 2 100 %.")
 
 
 def hear(orca, text, since):
@@ -21,12 +26,12 @@ def hear(orca, text, since):
     return heard
 
 
-def press_cells(game, orca, cells, result):
-    """Plays the cells through their accessible action, yellow first, as the
+def press_cells(game, orca, cells, result, first="Gelb"):
+    """Plays the cells through their accessible action, `first` first, as the
     screen reader does, and checks what it says after each: the cell and its
     colour, then whose turn it is or, after the last, the result line. Returns
     the mark taken before the last move."""
-    colours = ("Gelb", "Grün")
+    colours = ("Gelb", "Grün") if first == "Gelb" else ("Grün", "Gelb")
     for move, number in enumerate(cells):
         colour = colours[move % 2]
         last = move == len(cells) - 1
@@ -34,7 +39,22 @@ def press_cells(game, orca, cells, result):
         mark = orca.mark()
         cell(game, number, enabled=True).act("Press")
         hear(orca, said, mark)
+        # The tree, and so flat review, reads whose the cell is now.
+        game.control(CELL, f"Feld {number}, {colour}", window=GAME)
     return mark
+
+
+def press_locked(game, orca, number, said):
+    """Presses a cell that takes no move and checks that Orca says why."""
+    mark = orca.mark()
+    cell(game, number, enabled=False).act("Press")
+    return hear(orca, said, mark)
+
+
+def label_texts(game, title):
+    """The names of every label of a window, as a tool that reads them finds them."""
+    return [node.name for node in game.accessible_window(title).walk()
+            if node.role == "label" and node.name]
 
 
 def new_game(game, orca, since, command):
@@ -53,18 +73,32 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
     """Catches a game that a screen reader user cannot follow: a move, the turn
     passing, a win, a draw, a new game (by Ctrl+N and by the button) or a message
     of the sign-in window that Orca does not say, says in the wrong order, or
-    follows a result with whose turn it would be."""
+    follows a result with whose turn it would be; Enter that does not press the
+    focused "Anmelden"; a message left twice among the window's labels; a cell
+    whose name does not say whose it is; a press on a taken cell or a finished
+    game that is silent; and an evaluation whose figures are not said as it
+    opens."""
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
         game.start()
         game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
 
-        # Each "Anmelden" that fails says why, also when the reason is the same.
-        for message in (MISSING, MISSING):
-            mark = orca.mark()
-            game.control("push button", "Anmelden", window=SIGN_IN).click()
-            hear(orca, message, mark)
+        # Each "Anmelden" that fails says why, also when the reason is the same;
+        # Enter presses it as a click does.
+        game.control("text", "Nachname", window=SIGN_IN, focused=True)
+        game.key("Tab", "Tab")
+        game.control("push button", "Anmelden", window=SIGN_IN, focused=True)
+        mark = orca.mark()
+        game.key("Return")
+        hear(orca, MISSING, mark)
+        # Once said, the message is left in the window's labels once: its own.
+        wait_until(lambda: label_texts(game, SIGN_IN).count(MISSING) == 1,
+                   "the sign-in window's labels to hold the message once",
+                   observe=lambda: repr(label_texts(game, SIGN_IN)))
+        mark = orca.mark()
+        game.control("push button", "Anmelden", window=SIGN_IN).click()
+        hear(orca, MISSING, mark)
         type_into(game, SIGN_IN, "Nachname", "Weber/")
         type_into(game, SIGN_IN, "Vorname", "Anna")
         mark = orca.mark()
@@ -78,8 +112,11 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         game.wait_for_windows(START, GAME, active=START)
         enter_game(game)
 
-        won = press_cells(game, orca, YELLOW_TOP_ROW, YELLOW_WINS)
+        press_cells(game, orca, YELLOW_TOP_ROW[:1], TURN["Gelb"])
+        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb.")
+        won = press_cells(game, orca, YELLOW_TOP_ROW[1:], YELLOW_WINS, first="Grün")
         assert result_line(game) == YELLOW_WINS
+        press_locked(game, orca, 6, OVER + YELLOW_WINS)
         new_game(game, orca, won, lambda: game.key("ctrl+n"))
 
         drawn = press_cells(game, orca, DRAW_GAME, DRAW)
@@ -89,3 +126,10 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         # line is empty again, and no window came or went.
         game.wait_for_windows(GAME, active=GAME)
         assert result_line(game) == ""
+
+        # Leaving: the evaluation opens with the focus on "Ende", which ends the
+        # program, and its figures are said first.
+        mark = orca.mark()
+        game.key("ctrl+b")
+        game.wait_for_windows(EVALUATION, active=EVALUATION)
+        hear(orca, FIGURES, mark)
