@@ -70,6 +70,30 @@ TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)
     installEventFilter(&CursorBlinkRest::Instance());
 }
 
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // A Tab selects the field's text, and Qt reports that selection and its caret
+    // to assistive technology before it reports the focus. Orca takes the caret
+    // for the focus arriving, silently, and then finds nothing new in the focus:
+    // a Tab into a field went unheard. So the field takes a focus a Tab brought
+    // once Qt has told the focus, one turn of the event loop later, which shows
+    // just the same.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            if (!hasFocus())
+                return;
+            QFocusEvent focusIn(QEvent::FocusIn, reason);
+            QLineEdit::focusInEvent(&focusIn);
+        },
+        Qt::QueuedConnection);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);

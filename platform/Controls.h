@@ -137,6 +137,7 @@ public:
     Property<TEdit, QString, &TEdit::GetText, &TEdit::SetText> Text{this};
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/RunTime.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
+#include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
 #include <QAccessible>
@@ -612,6 +613,51 @@ TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
                                        << " modifiers " << c.modifiers.toInt() << " repeat " << c.autoRepeat;
     }
     EXPECT_FALSE(anmelden->isDefault() || ende->isDefault()) << "no button is drawn as the window's default";
+}
+
+// Orca takes the first caret or selection it hears of from a field for the
+// focus arriving there and says nothing; when the focus itself is told after
+// them, it has nothing new to say. Catches a Tab into a field, empty or not,
+// forward or back, whose focus a screen reader hears after the field's caret.
+TEST_F(ControlsTest, AFieldTellsItHasTheFocusBeforeItsCaretOrSelection)
+{
+    TForm described(nullptr);
+    described.SetBounds(200, 108, 454, 205);
+    auto* surname = new TEdit(&described, "Edit1");
+    surname->SetBounds(128, 40, 121, 21);
+    surname->TabOrder = 0;
+    auto* firstName = new TEdit(&described, "Edit2");
+    firstName->SetBounds(128, 88, 121, 21);
+    firstName->TabOrder = 1;
+    described.FinishCreation();
+    described.show();
+    described.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
+
+    ScreenReaderLog log;
+    const struct {
+        TEdit* from;
+        TEdit* to;
+        const char* text;
+        Qt::Key key;
+    } cases[] = {
+        {surname, firstName, "", Qt::Key_Tab},
+        {surname, firstName, "Anna", Qt::Key_Tab},
+        {firstName, surname, "Weber", Qt::Key_Backtab},
+    };
+    for (const auto& c : cases) {
+        c.to->Text = c.text;
+        c.from->setFocus();
+        log.TakeEventsOf(c.to);
+        QTest::keyClick(c.from, c.key);
+        ASSERT_EQ(QApplication::focusWidget(), c.to);
+        log.Take();
+        const QList<QAccessible::Event> told = log.TakeEventsOf(c.to);
+        ASSERT_FALSE(told.isEmpty()) << c.text;
+        EXPECT_EQ(told.first(), QAccessible::Focus) << c.text << ": first of " << told.size() << " events";
+        EXPECT_EQ(told.count(QAccessible::Focus), 1) << c.text << ": Orca skips a focus told again as a duplicate";
+        EXPECT_EQ(c.to->selectedText(), c.text) << "a Tab still selects the field's text";
+    }
 }
 
 // Catches a panel with the wrong bevel, or a picture scaled instead of drawn at its size.

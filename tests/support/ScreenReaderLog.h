@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <QList>
 #include <QStringList>
 #include <utility>
 
@@ -25,6 +27,8 @@ public:
     // The names, as they then read, of the objects whose name changed since the
     // last call: what a screen reader's flat review would read anew.
     QStringList TakeNameChanges() { return std::exchange(renamed_, {}); }
+    // The kinds of event told of `object` since the last call, in their order.
+    QList<QAccessible::Event> TakeEventsOf(const QObject* object);
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -33,4 +37,5 @@ private:
     void (*previous_)(QAccessibleEvent*);
     QStringList said_;
     QStringList renamed_;
+    QList<std::pair<const QObject*, QAccessible::Event>> events_;
 };

@@ -73,7 +73,8 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
     """Catches a game that a screen reader user cannot follow: a move, the turn
     passing, a win, a draw, a new game (by Ctrl+N and by the button) or a message
     of the sign-in window that Orca does not say, says in the wrong order, or
-    follows a result with whose turn it would be; Enter that does not press the
+    follows a result with whose turn it would be; a Tab into a field that is not
+    heard; Enter that does not press the
     focused "Anmelden"; a message left twice among the window's labels; a cell
     whose name does not say whose it is; a press on a taken cell or a finished
     game that is silent; and an evaluation whose figures are not said as it
@@ -81,13 +82,19 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
+        started = orca.mark()
         game.start()
         game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
 
         # Each "Anmelden" that fails says why, also when the reason is the same;
         # Enter presses it as a click does.
-        game.control("text", "Nachname", window=SIGN_IN, focused=True)
-        game.key("Tab", "Tab")
+        # Every Tab is heard, the first of a fresh start too, once Orca has
+        # presented the window it opened in.
+        orca.wait_for("Nachname text", started)
+        for target in ("Vorname text", "Anmelden push button"):
+            mark = orca.mark()
+            game.key("Tab")
+            orca.wait_for(target, mark)
         game.control("push button", "Anmelden", window=SIGN_IN, focused=True)
         mark = orca.mark()
         game.key("Return")
