@@ -121,6 +121,14 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
 
         press_cells(game, orca, YELLOW_TOP_ROW[:1], TURN["Gelb"])
         press_locked(game, orca, 1, "Feld 1 gehört schon Gelb.")
+        # Flat review reads the board's top row, the line above the focused turn
+        # button: whose each cell is.
+        mark = orca.mark()
+        game.key("KP_Home")
+        orca.wait_for("Feld 1, Gelb Feld 2, frei Feld 3, frei", mark)
+        mark = orca.mark()
+        game.key("KP_Subtract")
+        orca.wait_for("Leaving flat review", mark)
         won = press_cells(game, orca, YELLOW_TOP_ROW[1:], YELLOW_WINS, first="Grün")
         assert result_line(game) == YELLOW_WINS
         press_locked(game, orca, 6, OVER + YELLOW_WINS)
