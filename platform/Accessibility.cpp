@@ -68,13 +68,13 @@ public:
     // Once said, the announcement goes again: a notification left showing would
     // stay among what the window shows, and its text beside the live label that
     // gave it would be read twice by whatever reads the window's labels. Orca
-    // takes the text when it handles the notification's showing, moments after
-    // it; the notification stays a good while longer, for a screen reader busy
-    // with the focus of a window that has just opened.
+    // takes the text when it comes to the notification's showing, which can be
+    // seconds later while it presents a window that has just opened (more than
+    // three were seen); a text gone by then is not said at all.
     AnnouncementNode* Region() const { return region_; }
 
 private:
-    static constexpr int kShownForMs = 3000;
+    static constexpr int kShownForMs = 10000;
 
     void Say(const QString& text)
     {

@@ -164,7 +164,7 @@ TEST_F(AnnouncementTest, OnceSaidAnAnnouncementLeavesNoTraceInTheWindow)
     label->LiveForScreenReader = true;
     label->Caption = "Bitte alle Felder ausfüllen!";
     ASSERT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts().size() == 1 && notificationsShowing() == 0; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts().size() == 1 && notificationsShowing() == 0; }, 20000))
         << labelTexts().join(" | ").toStdString() << ", notifications showing: " << notificationsShowing();
     EXPECT_EQ(labelTexts(), QStringList{"Bitte alle Felder ausfüllen!"});
 

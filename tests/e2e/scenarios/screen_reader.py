@@ -1,8 +1,9 @@
 """A blind player with a real screen reader (Orca): what it says while the game
 is played, where nothing has the focus that changes."""
 
-from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, SIGN_IN, START, YELLOW_TOP_ROW,
-                          YELLOW_WINS, cell, enter_game, result_line, type_into)
+from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, INFO, INSTRUCTIONS, SIGN_IN,
+                          START, SUPPORT, YELLOW_TOP_ROW, YELLOW_WINS, cell, choose, enter_game,
+                          result_line, sign_in, type_into)
 from harness.scenario import Skip, scenario
 from harness.screen_reader import ScreenReader, missing_tools
 from harness.wait import wait_until
@@ -15,6 +16,18 @@ OVER = "Das Spiel ist aus. "
 # One won game for yellow and one draw, as the scenario plays them.
 FIGURES = ("Spieler1 gewonnen: 1 50 %. Spieler2 gewonnen: 0 0 %. Unentschieden: 1 50 %. "
            "Anzahl der Spiele: 2 100 %.")
+
+RULES = ("Willkommen bei Ternio. Hier ist nun die Spielanleitung für alle, die das Spiel nicht "
+         "kennen: Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 "
+         "gelb; Spieler 2 grün). Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es "
+         "eine Reihe mit seiner Farbe zu belegen. Eine Reihe besteht immer aus drei Feldern, also "
+         "muß jedes Feld dieser Reihe dieselbe Farbe haben. Jedes Feld kann nur eine Farbe "
+         "haben!!! Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es "
+         "insgesamt 8 Kombinationen das Spiel zu gewinnen. Ich hoffe Sie haben alles verstanden, "
+         "sonst probieren Sie es einfach aus.")
+INFORMATION = ("Autor: Ternio-Team. Version: 1.3. Der Programmierer ist von jeglicher Haftung "
+               "ausgeschloßen. Freeware.")
+ADDRESSES = "Ternio-Team. support@example.org. ternio@example.org."
 
 
 def hear(orca, text, since):
@@ -101,7 +114,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         hear(orca, MISSING, mark)
         # Once said, the message is left in the window's labels once: its own.
         wait_until(lambda: label_texts(game, SIGN_IN).count(MISSING) == 1,
-                   "the sign-in window's labels to hold the message once",
+                   "the sign-in window's labels to hold the message once", timeout=20,
                    observe=lambda: repr(label_texts(game, SIGN_IN)))
         mark = orca.mark()
         game.control("push button", "Anmelden", window=SIGN_IN).click()
@@ -148,3 +161,48 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         game.key("ctrl+b")
         game.wait_for_windows(EVALUATION, active=EVALUATION)
         hear(orca, FIGURES, mark)
+
+
+@scenario(start=False)
+def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
+    """Catches an instructions, information or support window whose text Orca
+    does not say as it opens, a window the keyboard cannot close (the support
+    window has nothing to take the focus), and Enter that does not press the
+    focused "Support" or "Zum Spiel"."""
+    if missing := missing_tools():
+        raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
+    with ScreenReader(game.desktop) as orca:
+        game.start()
+        game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        sign_in(game, "Weber")
+        mark = orca.mark()
+        enter_game(game)
+        # As a blind player does, the next step waits until Orca has presented
+        # the game window: its turn button has the focus.
+        orca.wait_for("selected radio button", mark)
+
+        mark = orca.mark()
+        choose(game, "Hilfe", "Info")
+        game.wait_for_windows(GAME, INFO, active=INFO)
+        hear(orca, INFORMATION, mark)
+        game.control("push button", "Support", window=INFO, focused=True)
+        mark = orca.mark()
+        game.key("Return")
+        game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
+        hear(orca, ADDRESSES, mark)
+        # The window manager's close key, as for every window; here it leads
+        # back, as the support window's close box does.
+        mark = orca.mark()
+        game.key("alt+F4")
+        game.wait_for_windows(GAME, INFO, active=INFO)
+        hear(orca, INFORMATION, mark)
+        game.key("alt+F4")
+        game.wait_for_windows(GAME, active=GAME)
+
+        mark = orca.mark()
+        choose(game, "Hilfe", "Spielanleitung")
+        game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)
+        hear(orca, RULES, mark)
+        game.control("push button", "Zum Spiel", window=INSTRUCTIONS, focused=True)
+        game.key("Return")
+        game.wait_for_windows(GAME, active=GAME)
