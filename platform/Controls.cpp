@@ -3,8 +3,8 @@
 #include "platform/Accessibility.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleHints>

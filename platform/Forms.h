@@ -124,4 +124,5 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QPointer<TForm>> owned_;
+    QMetaObject::Connection activation_;
 };
