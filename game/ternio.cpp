@@ -12,6 +12,8 @@
 #include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TForm* owner) : TForm(owner)
@@ -39,8 +41,6 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
         cell->Hint = "Hier klicken um Farbe zu setzen";
         cell->ShowHint = true;
         cell->TabOrder = i;
-        // The cells carry no text; a screen reader names them and says whose they are.
-        cell->setAccessibleName(QStringLiteral("Feld %1").arg(i + 1));
         DescribeCell(i + 1);
     }
     Edit1->Font = TFont{"Arial Black", -43, clRed, 0};
@@ -124,6 +124,8 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Edit7->OnClick = Handler(this, &TForm1::Edit7Click);
     Edit8->OnClick = Handler(this, &TForm1::Edit8Click);
     Edit9->OnClick = Handler(this, &TForm1::Edit9Click);
+    for (BoardCell* cell : cells_)
+        cell->OnLockedPress = Handler(this, &TForm1::CellLockedPress);
     RadioButton2->OnClick = Handler(this, &TForm1::RadioButton1Click);
     StatusBar1->OnClick = Handler(this, &TForm1::Spielanleitung1Click);
     Button1->OnClick = Handler(this, &TForm1::Button1Click);
@@ -157,6 +159,16 @@ void TForm1::Edit6Click(TObject*) { Move(6); }
 void TForm1::Edit7Click(TObject*) { Move(7); }
 void TForm1::Edit8Click(TObject*) { Move(8); }
 void TForm1::Edit9Click(TObject*) { Move(9); }
+
+// A sighted player sees why a locked cell takes no move; a blind one is told.
+void TForm1::CellLockedPress(TObject* Sender)
+{
+    const int cell = int(std::find(cells_.begin(), cells_.end(), Sender) - cells_.begin()) + 1;
+    if (!Label1->Caption().isEmpty())
+        AnnounceToScreenReader(this, QStringLiteral("Das Spiel ist aus. ") + Label1->Caption);
+    else
+        AnnounceToScreenReader(this, QStringLiteral("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
+}
 
 // The cell takes the colour of whoever's turn button is checked and is locked;
 // then the turn passes, and only after that is a win counted, so that player 1's
@@ -311,12 +323,19 @@ bool TForm1::PaintCompleteLines(TColor yellowLines, TColor greenLines)
 }
 
 // Follows the claim, not the colour, which blinks.
-void TForm1::DescribeCell(int cell)
+QString TForm1::CellOwner(int cell) const
 {
     const auto index = std::size_t(cell - 1);
-    Cell(cell)->setAccessibleDescription(YellowCell[index]  ? QStringLiteral("Gelb")
-                                         : GreenCell[index] ? QStringLiteral("Grün")
-                                                            : QStringLiteral("frei"));
+    return YellowCell[index] ? QStringLiteral("Gelb") : GreenCell[index] ? QStringLiteral("Grün") : QStringLiteral("frei");
+}
+
+// The cells carry no text. Flat review reads a control's name alone, so the name
+// says whose the cell is as well, after the number a script finds it by.
+void TForm1::DescribeCell(int cell)
+{
+    const QString owner = CellOwner(cell);
+    Cell(cell)->setAccessibleName(QStringLiteral("Feld %1, %2").arg(cell).arg(owner));
+    Cell(cell)->setAccessibleDescription(owner);
 }
 
 void TForm1::Spielanleitung1Click(TObject*)

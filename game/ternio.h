@@ -60,6 +60,7 @@ public:
     void Edit7Click(TObject* Sender);
     void Edit8Click(TObject* Sender);
     void Edit9Click(TObject* Sender);
+    void CellLockedPress(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void FormCreate(TObject* Sender);
     void Spielanleitung1Click(TObject* Sender);
@@ -80,6 +81,7 @@ private:
     bool BoardFullWithoutResult() const;
     void CountDraw();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
+    QString CellOwner(int cell) const;
     void DescribeCell(int cell);
     void AnnounceTurn();
     void SaveScore();

@@ -10,6 +10,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -66,9 +67,18 @@ public:
     // region for its screen reader users, and in it a notification with one
     // label: the latest announcement. The label changes while the notification
     // is hidden, and showing it again is what a screen reader reads out.
+    //
+    // Once said, the announcement goes again: a notification left showing would
+    // stay among what the window shows, and its text beside the live label that
+    // gave it would be read twice by whatever reads the window's labels. Orca
+    // takes the text when it comes to the notification's showing, which can be
+    // seconds later while it presents a window that has just opened (more than
+    // three were seen); a text gone by then is not said at all.
     AnnouncementNode* Region() const { return region_; }
 
 private:
+    static constexpr int kShownForMs = 10000;
+
     void Say(const QString& text)
     {
         if (!region_) {
@@ -76,15 +86,29 @@ private:
             note_ = new AnnouncementNode(region_, QAccessible::Notification);
             label_ = new AnnouncementNode(note_, QAccessible::StaticText);
             Notify(region_, QAccessible::ObjectCreated);
+            hideTimer_.setSingleShot(true);
+            hideTimer_.setInterval(kShownForMs);
+            connect(&hideTimer_, &QTimer::timeout, this, [this] { Clear(); });
         }
-        if (note_->showing) {
-            note_->showing = label_->showing = false;
-            Notify(note_, QAccessible::ObjectHide);
-        }
+        Clear();
         label_->name = text;
         Notify(label_, QAccessible::NameChanged);
         note_->showing = label_->showing = true;
         Notify(note_, QAccessible::ObjectShow);
+        hideTimer_.start();
+    }
+
+    void Clear()
+    {
+        hideTimer_.stop();
+        if (note_->showing) {
+            note_->showing = label_->showing = false;
+            Notify(note_, QAccessible::ObjectHide);
+        }
+        if (!label_->name.isEmpty()) {
+            label_->name.clear();
+            Notify(label_, QAccessible::NameChanged);
+        }
     }
 
     static void Notify(QObject* node, QAccessible::Event type)
@@ -96,6 +120,7 @@ private:
     AnnouncementNode* region_ = nullptr;
     AnnouncementNode* note_ = nullptr;
     AnnouncementNode* label_ = nullptr;
+    QTimer hideTimer_;
 #else
 private:
     void Say(const QString& text)
@@ -269,4 +294,18 @@ void AnnounceToScreenReader(QWidget* control, const QString& text)
     if (!announcements)
         announcements = new Announcements(window);
     announcements->Add(text);
+}
+
+QString SpokenTogether(const QStringList& parts)
+{
+    QStringList sentences;
+    for (const QString& part : parts) {
+        QString sentence = part.simplified();
+        if (sentence.isEmpty())
+            continue;
+        if (!QStringLiteral(".!?:;").contains(sentence.back()))
+            sentence += u'.';
+        sentences << sentence;
+    }
+    return sentences.join(u' ');
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,3 +27,10 @@ void InstallAccessibility();
 // a screen reader breaks off what it is saying for each new announcement, so of
 // two in a row only the last would be heard. An empty text says nothing.
 void AnnounceToScreenReader(QWidget* control, const QString& text);
+
+// What a window shows in several labels as a screen reader should say it at
+// once: each part a sentence of its own, its runs of blanks made one (the
+// captions line up with blanks), ended with a full stop unless it ends in a
+// punctuation mark. A sentence that the window breaks over several labels is
+// one part.
+QString SpokenTogether(const QStringList& parts);

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleHints>
@@ -72,6 +73,30 @@ TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)
     installEventFilter(&CursorBlinkRest::Instance());
 }
 
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // A Tab selects the field's text, and Qt reports that selection and its caret
+    // to assistive technology before it reports the focus. Orca takes the caret
+    // for the focus arriving, silently, and then finds nothing new in the focus:
+    // a Tab into a field went unheard. So the field takes a focus a Tab brought
+    // once Qt has told the focus, one turn of the event loop later, which shows
+    // just the same.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            if (!hasFocus())
+                return;
+            QFocusEvent focusIn(QEvent::FocusIn, reason);
+            QLineEdit::focusInEvent(&focusIn);
+        },
+        Qt::QueuedConnection);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
@@ -101,6 +126,18 @@ void BoardCell::Press()
 {
     if (isEnabled())
         Click();
+    else if (!Enabled && parentWidget()->isEnabled())
+        Fire(OnLockedPress, this);
+}
+
+bool BoardCell::event(QEvent* event)
+{
+    // Qt keeps a disabled widget's mouse events from its handlers, and a click
+    // on a locked cell is a press too.
+    if (!isEnabled() && event->type() == QEvent::MouseButtonRelease)
+        if (IsClick(*static_cast<QMouseEvent*>(event), *this))
+            Press();
+    return TControl::event(event);
 }
 
 void BoardCell::mouseReleaseEvent(QMouseEvent* event)
@@ -164,6 +201,19 @@ void TLabel::AutoSize()
 TButton::TButton(QWidget* parent, const char* name) : TControl(parent, name)
 {
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held Enter presses once, not once for each repeat.
+    if (!event->isAutoRepeat())
+        click();
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const char* name) : TControl(parent, name)

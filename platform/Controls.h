@@ -140,6 +140,7 @@ public:
     Property<TEdit, QString, &TEdit::GetText, &TEdit::SetText> Text{this};
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
@@ -163,11 +164,17 @@ public:
     // Whether the Tab key stops here; a click never gives a cell the focus.
     Property<BoardCell, bool, &BoardCell::GetTabStop, &BoardCell::SetTabStop> TabStop{this};
 
+    // The layer's own: runs instead of OnClick when the cell itself is disabled
+    // and its window is not. A sighted player sees why nothing happened; this
+    // lets the form tell a blind one.
+    TNotifyEvent OnLockedPress;
+
     // What a click does, also for a screen reader: runs OnClick, unless the cell
     // (or its window) is disabled.
     void Press();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -201,6 +208,10 @@ private:
     bool live_ = false;
 };
 
+// A push button that Enter presses while it has the focus, as Space does: on the
+// platform the forms were designed for a focused button takes Enter in any
+// window, where Qt lets it only in a dialog. Only the focused button: no window
+// gets a default button, and no button looks any different.
 class TButton : public TControl<QPushButton> {
     QString GetCaption() const { return text(); }
     void SetCaption(QString value) { setText(value); }
@@ -209,6 +220,9 @@ public:
     TButton(QWidget* parent, const char* name);
 
     Property<TButton, QString, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A radio button among the radio buttons of the same parent. Checking an

@@ -84,6 +84,12 @@ QWidget* ClientAreaOf(QWidget* parent)
 TForm::TForm(TForm* owner) : QWidget(nullptr, kWindowFlags), client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
+    // The window system's word, not the widgets': Qt's own active window stays
+    // behind while a disabled form lies under the one that takes the input.
+    activation_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window == windowHandle())
+            Fire(OnActivate, this);
+    });
     if (owner)
         owner->owned_.emplace_back(this);
     SetFont(TFont{});
@@ -91,6 +97,8 @@ TForm::TForm(TForm* owner) : QWidget(nullptr, kWindowFlags), client_(new QWidget
 
 TForm::~TForm()
 {
+    // Destroying the window may move the focus, and the form is half gone by then.
+    disconnect(activation_);
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
         delete it->data();
 }

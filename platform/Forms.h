@@ -81,6 +81,9 @@ public:
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TNotifyEvent OnClick;
+    // Runs each time the form becomes the active window, once the window system
+    // has made it so.
+    TNotifyEvent OnActivate;
 
     void SetBounds(int left, int top, int width, int height);
     // Makes the form visible and brings it to the front.
@@ -124,4 +127,5 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QPointer<TForm>> owned_;
+    QMetaObject::Connection activation_;
 };

@@ -4,6 +4,7 @@
 #include "scores/Auswert.h"
 
 #include "game/BoardState.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 
@@ -45,6 +46,7 @@ TForm6::TForm6(TForm* owner) : TForm(owner)
     Label12 = label("Label12", 200, 160);
 
     OnCreate = Handler(this, &TForm6::FormCreate);
+    OnActivate = Handler(this, &TForm6::FormActivate);
     OnClose = Handler(this, &TForm6::FormClose);
     Button1->OnClick = Handler(this, &TForm6::Button1Click);
 }
@@ -67,6 +69,18 @@ void TForm6::FormCreate(TObject*)
     Label9->Caption = QString::number(Player1Percent) + " %";
     Label10->Caption = QString::number(Player2Percent) + " %";
     Label11->Caption = QString::number(DrawPercent) + " %";
+}
+
+// The focus opens on "Ende", which ends the program: a blind player hears the
+// figures before, each row as it stands.
+void TForm6::FormActivate(TObject*)
+{
+    const TLabel* const rows[][3] = {
+        {Label1, Label4, Label9}, {Label2, Label5, Label10}, {Label3, Label6, Label11}, {Label7, Label8, Label12}};
+    QStringList spoken;
+    for (const auto& row : rows)
+        spoken << row[0]->Caption() + u' ' + row[1]->Caption() + u' ' + row[2]->Caption();
+    AnnounceToScreenReader(this, SpokenTogether(spoken));
 }
 
 void TForm6::Button1Click(TObject*)

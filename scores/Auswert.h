@@ -37,6 +37,7 @@ public:
     TLabel* Label12;
 
     void FormCreate(TObject* Sender);
+    void FormActivate(TObject* Sender);
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

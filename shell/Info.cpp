@@ -4,6 +4,7 @@
 #include "shell/Info.h"
 
 #include "game/ternio.h"
+#include "platform/Accessibility.h"
 #include "shell/support.h"
 
 TForm4* Form4 = nullptr;
@@ -67,6 +68,7 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
 
     OnClick = Handler(this, &TForm4::FormClick);
     OnClose = Handler(this, &TForm4::FormClose);
+    OnActivate = Handler(this, &TForm4::FormActivate);
     Panel1->OnClick = Handler(this, &TForm4::Panel1Click);
     Label2->OnClick = Handler(this, &TForm4::Label2Click);
     Label3->OnClick = Handler(this, &TForm4::Label3Click);
@@ -92,6 +94,13 @@ void TForm4::Button1Click(TObject*)
 {
     Form4->Visible = false;
     Form5->Visible = true;
+}
+
+// Only "Support" takes the focus: a blind player hears the rest as the window opens.
+void TForm4::FormActivate(TObject*)
+{
+    AnnounceToScreenReader(this, SpokenTogether({Label2->Caption, Label3->Caption,
+                                                 Label5->Caption() + Label6->Caption(), Label4->Caption}));
 }
 
 void TForm4::FormClose(TObject* Sender, TCloseAction&)

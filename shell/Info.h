@@ -30,6 +30,7 @@ public:
     void Label6Click(TObject* Sender);
     void Image1Click(TObject* Sender);
     void Button1Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 

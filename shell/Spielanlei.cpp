@@ -3,6 +3,7 @@
 
 #include "shell/Spielanlei.h"
 
+#include "platform/Accessibility.h"
 #include "shell/WindowFlow.h"
 
 TForm2* Form2 = nullptr;
@@ -56,6 +57,7 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
     Button1->TabOrder = 0;
 
     OnClose = Handler(this, &TForm2::FormClose);
+    OnActivate = Handler(this, &TForm2::FormActivate);
     Button1->OnClick = Handler(this, &TForm2::Button1Click);
 }
 
@@ -64,6 +66,16 @@ void TForm2::Button1Click(TObject*)
 {
     Restore();
     Form2->Visible = false;
+}
+
+// Only "Zum Spiel" takes the focus: a blind player hears the rules as the window
+// opens, the paragraph the labels break by hand as one.
+void TForm2::FormActivate(TObject*)
+{
+    const QString rules = QStringList{Label3->Caption, Label4->Caption, Label5->Caption, Label6->Caption,
+                                      Label7->Caption, Label8->Caption}
+                              .join(u' ');
+    AnnounceToScreenReader(this, SpokenTogether({Label1->Caption, Label2->Caption, rules, Label9->Caption}));
 }
 
 void TForm2::FormClose(TObject* Sender, TCloseAction&)

@@ -23,6 +23,7 @@ public:
     TButton* Button1;
 
     void Button1Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 

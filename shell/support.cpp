@@ -3,6 +3,7 @@
 
 #include "shell/support.h"
 
+#include "platform/Accessibility.h"
 #include "shell/Info.h"
 
 TForm5* Form5 = nullptr;
@@ -46,6 +47,7 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
 
     OnClick = Handler(this, &TForm5::FormClick);
     OnClose = Handler(this, &TForm5::FormClose);
+    OnActivate = Handler(this, &TForm5::FormActivate);
     Panel1->OnClick = Handler(this, &TForm5::Panel1Click);
     Label1->OnClick = Handler(this, &TForm5::Label1Click);
     Label2->OnClick = Handler(this, &TForm5::Label2Click);
@@ -58,6 +60,12 @@ void TForm5::Panel1Click(TObject*) { BackToInformation(); }
 void TForm5::Label1Click(TObject*) { BackToInformation(); }
 void TForm5::Label2Click(TObject*) { BackToInformation(); }
 void TForm5::Label3Click(TObject*) { BackToInformation(); }
+
+// Nothing here takes the focus: a blind player hears the addresses as the window opens.
+void TForm5::FormActivate(TObject*)
+{
+    AnnounceToScreenReader(this, SpokenTogether({Label1->Caption, Label2->Caption, Label3->Caption}));
+}
 
 void TForm5::FormClose(TObject* Sender, TCloseAction&)
 {

@@ -22,6 +22,7 @@ public:
     void Label1Click(TObject* Sender);
     void Label2Click(TObject* Sender);
     void Label3Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(GameWindowTest, TheWindowIsBuiltAsDescribed)
         EXPECT_FALSE(edit->TabStop);
         EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << "not even a click gives a cell the focus";
         EXPECT_EQ(edit->toolTip(), "Hier klicken um Farbe zu setzen");
-        EXPECT_EQ(edit->accessibleName(), QStringLiteral("Feld %1").arg(cell));
+        EXPECT_EQ(edit->accessibleName(), QStringLiteral("Feld %1, frei").arg(cell));
         EXPECT_EQ(edit->accessibleDescription(), "frei");
     }
     EXPECT_EQ(Form1->Edit1->Font(), (TFont{"Arial Black", -43, clRed, 0}));
@@ -277,7 +278,7 @@ TEST_F(GameWindowTest, AScreenReaderHearsEachMoveAndWhoseTurnItIsNow)
     const std::pair<std::function<void()>, QString> steps[] = {
         {[] { Press(5); }, "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
         {[] { Press(1); }, "Feld 1 Grün. Spieler 1 (Gelb) ist am Zug."},
-        {[] { Press(1); }, ""},  // a claimed cell takes no move
+        {[] { Press(1); }, "Feld 1 gehört schon Grün."},  // and takes no move
         {[] { QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, 20)); }, ""},
         {[] { Click(9); }, "Feld 9 Grün. Spieler 1 (Gelb) ist am Zug."},
         {[] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, newGame},
@@ -512,7 +513,7 @@ TEST_F(GameWindowTest, TheTwoPassesBlinkEveryCompleteLineUntilTheNextGame)
     EXPECT_EQ(Colours(), ".........") << "Neu stops the blinking";
 }
 
-// Catches the accessible description following the blink instead of the claim.
+// Catches the accessible name and description following the blink instead of the claim.
 TEST_F(GameWindowTest, ACellsDescriptionSaysWhoHoldsItAlsoWhileItFlashesWhite)
 {
     Play("YY..GG...");
@@ -522,6 +523,72 @@ TEST_F(GameWindowTest, ACellsDescriptionSaysWhoHoldsItAlsoWhileItFlashesWhite)
     EXPECT_EQ(Form1->Cell(1)->accessibleDescription(), "Gelb");
     EXPECT_EQ(Form1->Cell(5)->accessibleDescription(), "Grün");
     EXPECT_EQ(Form1->Cell(4)->accessibleDescription(), "frei");
+    EXPECT_EQ(Form1->Cell(1)->accessibleName(), "Feld 1, Gelb");
+    EXPECT_EQ(Form1->Cell(4)->accessibleName(), "Feld 4, frei");
+}
+
+// Flat review reads each control's name and nothing else. Catches a board that
+// reads "Feld 1 Feld 2 ..." whatever has been played, a name that no longer
+// begins with the "Feld N" a script finds the cell by, and a change of owner
+// that a screen reader learns only when it asks again.
+TEST_F(GameWindowTest, ACellsNameSaysWhoseItIsFromTheMomentItChanges)
+{
+    ScreenReaderLog log;
+    const auto name = [](int cell) { return QAccessible::queryAccessibleInterface(Form1->Cell(cell))->text(QAccessible::Name); };
+    Click(5);
+    EXPECT_EQ(log.TakeNameChanges(), QStringList{"Feld 5, Gelb"});
+    Press(1);
+    EXPECT_EQ(log.TakeNameChanges(), QStringList{"Feld 1, Grün"});
+    EXPECT_EQ(name(5), "Feld 5, Gelb");
+    EXPECT_EQ(name(1), "Feld 1, Grün");
+    EXPECT_EQ(name(2), "Feld 2, frei");
+
+    Click(5);
+    EXPECT_EQ(log.TakeNameChanges(), QStringList{}) << "a locked cell keeps its owner";
+
+    Form1->Neu1Click(nullptr);
+    const QStringList freed = log.TakeNameChanges();
+    EXPECT_TRUE(freed.contains("Feld 1, frei") && freed.contains("Feld 5, frei")) << freed.join(" | ").toStdString();
+    for (int cell = 1; cell <= 9; ++cell)
+        EXPECT_EQ(name(cell), QStringLiteral("Feld %1, frei").arg(cell));
+}
+
+// Catches a press that plays nothing and says nothing to a blind player, says
+// the wrong reason, or speaks while another window holds the game disabled.
+TEST_F(GameWindowTest, APressThatPlaysNothingTellsTheScreenReaderWhy)
+{
+    const QString over = "Das Spiel ist aus. ";
+    const struct {
+        const char* board;
+        std::optional<std::pair<Player, int>> lastMove;
+        void (*press)(int);
+        int cell;
+        QString said;
+    } cases[] = {
+        {"Y...G....", {}, &Click, 1, "Feld 1 gehört schon Gelb."},
+        {"Y...G....", {}, &Press, 5, "Feld 5 gehört schon Grün."},
+        {"YY..GG...", std::pair{Player::One, 3}, &Press, 9, over + YellowWinMessage},
+        {"YY..GG...", std::pair{Player::One, 3}, &Click, 5, over + YellowWinMessage},
+        {"YGYYGGGY.", std::pair{Player::One, 9}, &Click, 2, over + DrawMessage},
+    };
+    for (const auto& c : cases) {
+        Form1->Neu1Click(nullptr);
+        Play(c.board);
+        if (c.lastMove)
+            Play(c.lastMove->first, c.lastMove->second);
+        const QString colours = Colours();
+        ScreenReaderLog log;
+        c.press(c.cell);
+        EXPECT_EQ(log.Take(), QStringList{c.said}) << c.board;
+        EXPECT_EQ(Colours(), colours) << c.board;
+    }
+
+    // Behind the information window the board takes nothing, and says nothing.
+    Form1->Info2Click(nullptr);
+    ScreenReaderLog log;
+    Click(5);
+    Press(1);
+    EXPECT_EQ(log.Take(), QStringList{});
 }
 
 // Catches a date panel refreshed by the clock, and a clock that stops or drops seconds.

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -129,6 +130,49 @@ TEST_F(AnnouncementTest, ALiveLabelAnnouncesEveryCaptionItIsGiven)
     label->Caption = "";
     EXPECT_EQ(log.Take(), QStringList{});
     EXPECT_EQ(label->Caption(), "");
+}
+
+// Every node below `node`, depth first.
+void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) {
+            visit(child);
+            Walk(child, visit);
+        }
+}
+
+// Catches an announcement that stays behind once said: a notification left
+// showing in the window's tree, or a live label's message that a tool reading
+// the window's labels finds twice, the label's own and the notification's copy.
+TEST_F(AnnouncementTest, OnceSaidAnAnnouncementLeavesNoTraceInTheWindow)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    const auto labelTexts = [window] {
+        QStringList texts;
+        Walk(window, [&](QAccessibleInterface* node) {
+            if (node->role() == QAccessible::StaticText && !node->text(QAccessible::Name).isEmpty())
+                texts << node->text(QAccessible::Name);
+        });
+        return texts;
+    };
+    const auto notificationsShowing = [window] {
+        int showing = 0;
+        Walk(window, [&](QAccessibleInterface* node) {
+            showing += node->role() == QAccessible::Notification && !node->state().invisible;
+        });
+        return showing;
+    };
+
+    label->LiveForScreenReader = true;
+    label->Caption = "Bitte alle Felder ausfüllen!";
+    ASSERT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts().size() == 1 && notificationsShowing() == 0; }, 20000))
+        << labelTexts().join(" | ").toStdString() << ", notifications showing: " << notificationsShowing();
+    EXPECT_EQ(labelTexts(), QStringList{"Bitte alle Felder ausfüllen!"});
+
+    label->Caption = "Bitte alle Felder ausfüllen!";
+    EXPECT_EQ(log.Take(), QStringList{"Bitte alle Felder ausfüllen!"}) << "said again after it went";
 }
 
 // Catches an announcement that outlives its window and touches it once gone.

@@ -9,6 +9,7 @@
 #include "platform/RunTime.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
+#include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
 #include <QAccessible>
@@ -563,6 +564,103 @@ TEST_F(ControlsTest, TabFollowsTabOrderAndSkipsFieldsThatAreNoTabStop)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, (QStringList{"Button1", "Button3", "Button2", "Button1"}));
+}
+
+// Catches Enter that presses nothing outside a dialog, presses a button other
+// than the focused one, presses with a modifier held (Ctrl+Enter is a shortcut's),
+// or presses again for each repeat of a held key.
+TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
+{
+    TForm described(nullptr);
+    described.SetBounds(200, 108, 454, 205);
+    QStringList pressed;
+    for (const auto& [name, top, order] : {std::tuple{"Anmelden", 40, 0}, {"Ende", 88, 1}}) {
+        auto* button = new TButton(&described, name);
+        button->SetBounds(280, top, 75, 25);
+        button->Caption = name;
+        button->TabOrder = order;
+        button->OnClick = [&pressed, name](TObject*) { pressed << name; };
+    }
+    described.FinishCreation();
+    described.show();
+    described.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
+    auto* anmelden = described.findChild<TButton*>("Anmelden");
+    auto* ende = described.findChild<TButton*>("Ende");
+
+    struct Case {
+        TButton* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {anmelden, Qt::Key_Return, Qt::NoModifier, false, {"Anmelden"}},
+        {ende, Qt::Key_Return, Qt::NoModifier, false, {"Ende"}},
+        {ende, Qt::Key_Enter, Qt::KeypadModifier, false, {"Ende"}},
+        {anmelden, Qt::Key_Space, Qt::NoModifier, false, {"Anmelden"}},
+        {anmelden, Qt::Key_Return, Qt::ControlModifier, false, {}},
+        {anmelden, Qt::Key_Return, Qt::NoModifier, true, {}},
+    };
+    for (const Case& c : cases) {
+        c.focused->setFocus();
+        pressed.clear();
+        if (c.key == Qt::Key_Space) {
+            QTest::keyClick(c.focused, c.key, c.modifiers);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+            QApplication::sendEvent(c.focused, &press);
+        }
+        EXPECT_EQ(pressed, c.expected) << c.focused->objectName().toStdString() << " key " << c.key
+                                       << " modifiers " << c.modifiers.toInt() << " repeat " << c.autoRepeat;
+    }
+    EXPECT_FALSE(anmelden->isDefault() || ende->isDefault()) << "no button is drawn as the window's default";
+}
+
+// Orca takes the first caret or selection it hears of from a field for the
+// focus arriving there and says nothing; when the focus itself is told after
+// them, it has nothing new to say. Catches a Tab into a field, empty or not,
+// forward or back, whose focus a screen reader hears after the field's caret.
+TEST_F(ControlsTest, AFieldTellsItHasTheFocusBeforeItsCaretOrSelection)
+{
+    TForm described(nullptr);
+    described.SetBounds(200, 108, 454, 205);
+    auto* surname = new TEdit(&described, "Edit1");
+    surname->SetBounds(128, 40, 121, 21);
+    surname->TabOrder = 0;
+    auto* firstName = new TEdit(&described, "Edit2");
+    firstName->SetBounds(128, 88, 121, 21);
+    firstName->TabOrder = 1;
+    described.FinishCreation();
+    described.show();
+    described.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
+
+    ScreenReaderLog log;
+    const struct {
+        TEdit* from;
+        TEdit* to;
+        const char* text;
+        Qt::Key key;
+    } cases[] = {
+        {surname, firstName, "", Qt::Key_Tab},
+        {surname, firstName, "Anna", Qt::Key_Tab},
+        {firstName, surname, "Weber", Qt::Key_Backtab},
+    };
+    for (const auto& c : cases) {
+        c.to->Text = c.text;
+        c.from->setFocus();
+        log.TakeEventsOf(c.to);
+        QTest::keyClick(c.from, c.key);
+        ASSERT_EQ(QApplication::focusWidget(), c.to);
+        log.Take();
+        const QList<QAccessible::Event> told = log.TakeEventsOf(c.to);
+        ASSERT_FALSE(told.isEmpty()) << c.text;
+        EXPECT_EQ(told.first(), QAccessible::Focus) << c.text << ": first of " << told.size() << " events";
+        EXPECT_EQ(told.count(QAccessible::Focus), 1) << c.text << ": Orca skips a focus told again as a duplicate";
+        EXPECT_EQ(c.to->selectedText(), c.text) << "a Tab still selects the field's text";
+    }
 }
 
 // Catches a panel with the wrong bevel, or a picture scaled instead of drawn at its size.

@@ -37,6 +37,28 @@ protected:
     void TearDown() override { ResetTestApplication(); }
 };
 
+// Catches an OnActivate that misses the window's activation, runs when the window
+// loses it, or runs only the first time.
+TEST_F(FormsTest, OnActivateRunsEachTimeTheFormBecomesTheActiveWindow)
+{
+    TForm first(nullptr), second(nullptr);
+    QStringList activated;
+    for (auto [form, name] : {std::pair{&first, "first"}, {&second, "second"}}) {
+        form->SetBounds(0, 0, 200, 150);
+        form->FinishCreation();
+        form->OnActivate = [&activated, name](TObject*) { activated << name; };
+    }
+    first.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    second.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    for (TForm* form : {&first, &second, &first}) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    EXPECT_EQ(activated, (QStringList{"first", "second", "first", "second", "first"}));
+}
+
 // A form as a description builds it, recording what its handlers saw.
 class ProbeForm : public TForm {
 public:

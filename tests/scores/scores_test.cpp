@@ -562,6 +562,33 @@ TEST_F(ScoresTest, TheEvaluationShowsCountsGamesAndTruncatedShares)
     }
 }
 
+// The evaluation window opens with the focus on "Ende", which ends the program.
+// Catches figures that a blind player hears only by searching the window, a row
+// said otherwise than it stands, or the figures said before the window is
+// active, when the screen reader would break them off for the window's focus.
+TEST_F(ScoresTest, AScreenReaderHearsTheEvaluationsFiguresAsItsWindowOpens)
+{
+    const struct {
+        std::int32_t p1, p2, draws;
+        QString said;
+    } cases[] = {
+        {2, 1, 1, "Spieler1 gewonnen: 2 50 %. Spieler2 gewonnen: 1 25 %. Unentschieden: 1 25 %. "
+                  "Anzahl der Spiele: 4 100 %."},
+        {0, 0, 0, "Spieler1 gewonnen: 0. Spieler2 gewonnen: 0. Unentschieden: 0. Anzahl der Spiele: 0."},
+    };
+    for (const auto& c : cases) {
+        Player1Wins = c.p1;
+        Player2Wins = c.p2;
+        DrawCount = c.draws;
+        ScreenReaderLog log;
+        std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+        EXPECT_EQ(log.Take(), QStringList{}) << "not before it shows";
+        evaluation->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(evaluation.get()));
+        EXPECT_EQ(log.Take(), QStringList{c.said});
+    }
+}
+
 // Catches captions or the button off their places, or texts not as designed.
 TEST_F(ScoresTest, TheEvaluationWindowReadsAsFourRowsOfCaptionCountAndShare)
 {

@@ -12,6 +12,7 @@
 #include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 #include "shell/support.h"
+#include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WindowSet.h"
 
@@ -83,10 +84,13 @@ protected:
         Activate(Form5);
     }
 
+    // Until the window system focuses the window itself: qWaitForWindowActive is
+    // content with the focus on a window it stays above.
     static void Activate(TForm* form)
     {
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form)) << NameOf(form);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return QGuiApplication::focusWindow() == form->windowHandle(); }))
+            << NameOf(form);
     }
 
     // A player's click at a point of a window: the window system delivers it to
@@ -239,6 +243,41 @@ TEST_F(WindowsTest, EveryClickOnTheInformationWindowButSupportGivesTheGameWindow
     ClickAt(Form4, support);
     EXPECT_EQ(VisibleWindows(), (QStringList{"Form1", "Form5"}));
     EXPECT_FALSE(Form1->Enabled);
+}
+
+// Each of these windows gives the focus to one button or to nothing. Catches a
+// window whose text a blind player hears only by searching it, hears each time
+// another window of the program was active, or hears with the blanks that line
+// up its captions or a sentence broken where the labels break it.
+TEST_F(WindowsTest, TheInstructionsInformationAndSupportAreSpokenAsTheyOpen)
+{
+    const QString rules =
+        "Willkommen bei Ternio. Hier ist nun die Spielanleitung für alle, die das Spiel nicht kennen: Ternio ist ein "
+        "Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün). Ternio wird auf einem "
+        "3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu belegen. Eine Reihe besteht immer "
+        "aus drei Feldern, also muß jedes Feld dieser Reihe dieselbe Farbe haben. Jedes Feld kann nur eine Farbe "
+        "haben!!! Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es insgesamt 8 Kombinationen "
+        "das Spiel zu gewinnen. Ich hoffe Sie haben alles verstanden, sonst probieren Sie es einfach aus.";
+    const QString information = "Autor: Ternio-Team. Version: 1.3. Der Programmierer ist von jeglicher Haftung "
+                                "ausgeschloßen. Freeware.";
+    const QString support = "Ternio-Team. support@example.org. ternio@example.org.";
+
+    ScreenReaderLog log;
+    OpenInstructionsFromGame();
+    Activate(Form2);
+    EXPECT_EQ(log.Take(), QStringList{rules});
+    Form2->Button1Click(nullptr);
+    Activate(Form1);
+    log.Take();
+
+    OpenInformation();
+    EXPECT_EQ(log.Take(), QStringList{information});
+    Form4->Button1Click(nullptr);
+    Activate(Form5);
+    EXPECT_EQ(log.Take(), QStringList{support});
+    Form5->FormClick(nullptr);
+    Activate(Form4);
+    EXPECT_EQ(log.Take(), QStringList{information}) << "back from the support window it opens again";
 }
 
 // Catches a click on the support window, its addresses included, that opens

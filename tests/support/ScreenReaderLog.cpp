@@ -42,14 +42,29 @@ QStringList ScreenReaderLog::Take()
     return std::exchange(said_, {});
 }
 
+QList<QAccessible::Event> ScreenReaderLog::TakeEventsOf(const QObject* object)
+{
+    QList<QAccessible::Event> kinds;
+    for (const auto& [source, kind] : std::exchange(events_, {}))
+        if (source == object)
+            kinds << kind;
+    return kinds;
+}
+
 void ScreenReaderLog::Record(QAccessibleEvent* event)
 {
+    current_->events_.emplaceBack(event->object(), event->type());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         current_->said_ << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
         return;
     }
 #endif
+    if (event->type() == QAccessible::NameChanged) {
+        if (QAccessibleInterface* renamed = event->accessibleInterface())
+            current_->renamed_ << renamed->text(QAccessible::Name);
+        return;
+    }
     if (event->type() != QAccessible::ObjectShow)
         return;
     QAccessibleInterface* shown = event->accessibleInterface();

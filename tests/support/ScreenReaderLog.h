@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QAccessible>
+#include <QList>
 #include <QStringList>
+#include <utility>
 
 class QAccessibleEvent;
 
@@ -24,6 +27,11 @@ public:
     // The announcements since the last Take, once the events posted meanwhile
     // are handled, as they are when the handler that made them has returned.
     QStringList Take();
+    // The names, as they then read, of the objects whose name changed since the
+    // last call: what a screen reader's flat review would read anew.
+    QStringList TakeNameChanges() { return std::exchange(renamed_, {}); }
+    // The kinds of event told of `object` since the last call, in their order.
+    QList<QAccessible::Event> TakeEventsOf(const QObject* object);
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -31,4 +39,6 @@ private:
     static inline ScreenReaderLog* current_ = nullptr;
     void (*previous_)(QAccessibleEvent*);
     QStringList said_;
+    QStringList renamed_;
+    QList<std::pair<const QObject*, QAccessible::Event>> events_;
 };

@@ -83,8 +83,19 @@ def sign_in_and_play(game, surname="Müller"):
 
 # --- The game window ------------------------------------------------------------------
 
+def is_cell(node, number):
+    """Whether `node` is cell `number`: its name begins "Feld N" and goes on with
+    whose it is ("Feld 5, Gelb")."""
+    return node.name.split(",")[0] == f"Feld {number}"
+
+
+def find_cell(board, number):
+    return next((node for node in board.find_all(CELL) if is_cell(node, number)), None)
+
+
 def cell(game, number, **states):
-    return game.control(CELL, f"Feld {number}", window=GAME, **states)
+    return game.control(CELL, window=GAME, where=lambda node: is_cell(node, number),
+                        what=f"named 'Feld {number}, ...'", **states)
 
 
 def play(game, *cells, press=False):
@@ -95,16 +106,16 @@ def play(game, *cells, press=False):
     for number in cells:
         yellow = "checked" in board.find(TURN_BUTTON, PLAYER_1).states
         colour = "Gelb" if yellow else "Grün"
-        field = board.find(CELL, f"Feld {number}")
+        field = find_cell(board, number)
         assert field.enabled, f"cell {number} cannot be played: {field.line()}"
         if press:
             field.act("Press")
         else:
             field.click()
 
-        def claimed(colour=colour, name=field.name):
+        def claimed(colour=colour, number=number):
             window = game.accessible_window(GAME)
-            return window if window.find(CELL, name).description == colour else None
+            return window if find_cell(window, number).description == colour else None
 
         board = wait_until(claimed, f"cell {number} claimed by {colour}")
 

@@ -82,9 +82,10 @@ def full_board_without_a_line_is_a_draw(game):
 
 @scenario
 def a_screen_reader_alone_plays_and_wins(game):
-    """Catches cells that a screen reader cannot play: not buttons named "Feld 1" to
-    "Feld 9", without a press action, a press that plays otherwise than a click or
-    whose win is not counted, and a locked cell that a press still plays."""
+    """Catches cells that a screen reader cannot play: not buttons whose names begin
+    "Feld 1" to "Feld 9" and go on with whose they are, without a press action, a
+    press that plays otherwise than a click or whose win is not counted, and a
+    locked cell that a press still plays."""
     sign_in_and_play(game, "Weber")
     play(game, *YELLOW_TOP_ROW, press=True)
 
@@ -95,6 +96,8 @@ def a_screen_reader_alone_plays_and_wins(game):
     # An action is done by the time AT-SPI answers, so what follows reads its outcome.
     cell(game, 6, enabled=False).act("Press")
     assert cell(game, 6).description == "frei"
+    assert [cell(game, number).name for number in (1, 4, 6)] == ["Feld 1, Gelb", "Feld 4, Grün",
+                                                                   "Feld 6, frei"]
     assert panels(game)[:6] == ["Spieler1 gewonnen:", "1", "Spieler2 gewonnen:", "0",
                                 "Unentschieden:", "0"]
 

@@ -4,15 +4,33 @@
 """A blind player with a real screen reader (Orca): what it says while the game
 is played, where nothing has the focus that changes."""
 
-from harness.road import (DRAW, DRAW_GAME, GAME, SIGN_IN, START, YELLOW_TOP_ROW, YELLOW_WINS,
-                          cell, enter_game, result_line, type_into)
+from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, INFO, INSTRUCTIONS, SIGN_IN,
+                          START, SUPPORT, YELLOW_TOP_ROW, YELLOW_WINS, cell, choose, enter_game,
+                          result_line, sign_in, type_into)
 from harness.scenario import Skip, scenario
 from harness.screen_reader import ScreenReader, missing_tools
+from harness.wait import wait_until
 
 MISSING = "Bitte alle Felder ausfüllen!"
 SLASH = "Bitte kein / oder \\ im Nachnamen!"
 NEW_GAME = "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug."
 TURN = {"Gelb": "Spieler 2 (Grün) ist am Zug.", "Grün": "Spieler 1 (Gelb) ist am Zug."}
+OVER = "Das Spiel ist aus. "
+# One won game for yellow and one draw, as the scenario plays them.
+FIGURES = ("Spieler1 gewonnen: 1 50 %. Spieler2 gewonnen: 0 0 %. Unentschieden: 1 50 %. "
+           "Anzahl der Spiele: 2 100 %.")
+
+RULES = ("Willkommen bei Ternio. Hier ist nun die Spielanleitung für alle, die das Spiel nicht "
+         "kennen: Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 "
+         "gelb; Spieler 2 grün). Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es "
+         "eine Reihe mit seiner Farbe zu belegen. Eine Reihe besteht immer aus drei Feldern, also "
+         "muß jedes Feld dieser Reihe dieselbe Farbe haben. Jedes Feld kann nur eine Farbe "
+         "haben!!! Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es "
+         "insgesamt 8 Kombinationen das Spiel zu gewinnen. Ich hoffe Sie haben alles verstanden, "
+         "sonst probieren Sie es einfach aus.")
+INFORMATION = ("Autor: Ternio-Team. Version: 1.3. Der Programmierer ist von jeglicher Haftung "
+               "ausgeschloßen. Freeware.")
+ADDRESSES = "Ternio-Team. support@example.org. ternio@example.org."
 
 
 def hear(orca, text, since):
@@ -24,12 +42,12 @@ def hear(orca, text, since):
     return heard
 
 
-def press_cells(game, orca, cells, result):
-    """Plays the cells through their accessible action, yellow first, as the
+def press_cells(game, orca, cells, result, first="Gelb"):
+    """Plays the cells through their accessible action, `first` first, as the
     screen reader does, and checks what it says after each: the cell and its
     colour, then whose turn it is or, after the last, the result line. Returns
     the mark taken before the last move."""
-    colours = ("Gelb", "Grün")
+    colours = ("Gelb", "Grün") if first == "Gelb" else ("Grün", "Gelb")
     for move, number in enumerate(cells):
         colour = colours[move % 2]
         last = move == len(cells) - 1
@@ -37,7 +55,22 @@ def press_cells(game, orca, cells, result):
         mark = orca.mark()
         cell(game, number, enabled=True).act("Press")
         hear(orca, said, mark)
+        # The tree, and so flat review, reads whose the cell is now.
+        game.control(CELL, f"Feld {number}, {colour}", window=GAME)
     return mark
+
+
+def press_locked(game, orca, number, said):
+    """Presses a cell that takes no move and checks that Orca says why."""
+    mark = orca.mark()
+    cell(game, number, enabled=False).act("Press")
+    return hear(orca, said, mark)
+
+
+def label_texts(game, title):
+    """The names of every label of a window, as a tool that reads them finds them."""
+    return [node.name for node in game.accessible_window(title).walk()
+            if node.role == "label" and node.name]
 
 
 def new_game(game, orca, since, command):
@@ -56,18 +89,39 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
     """Catches a game that a screen reader user cannot follow: a move, the turn
     passing, a win, a draw, a new game (by Ctrl+N and by the button) or a message
     of the sign-in window that Orca does not say, says in the wrong order, or
-    follows a result with whose turn it would be."""
+    follows a result with whose turn it would be; a Tab into a field that is not
+    heard; Enter that does not press the
+    focused "Anmelden"; a message left twice among the window's labels; a cell
+    whose name does not say whose it is; a press on a taken cell or a finished
+    game that is silent; and an evaluation whose figures are not said as it
+    opens."""
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
+        started = orca.mark()
         game.start()
         game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
 
-        # Each "Anmelden" that fails says why, also when the reason is the same.
-        for message in (MISSING, MISSING):
+        # Each "Anmelden" that fails says why, also when the reason is the same;
+        # Enter presses it as a click does.
+        # Every Tab is heard, the first of a fresh start too, once Orca has
+        # presented the window it opened in.
+        orca.wait_for("Nachname text", started)
+        for target in ("Vorname text", "Anmelden push button"):
             mark = orca.mark()
-            game.control("push button", "Anmelden", window=SIGN_IN).click()
-            hear(orca, message, mark)
+            game.key("Tab")
+            orca.wait_for(target, mark)
+        game.control("push button", "Anmelden", window=SIGN_IN, focused=True)
+        mark = orca.mark()
+        game.key("Return")
+        hear(orca, MISSING, mark)
+        # Once said, the message is left in the window's labels once: its own.
+        wait_until(lambda: label_texts(game, SIGN_IN).count(MISSING) == 1,
+                   "the sign-in window's labels to hold the message once", timeout=20,
+                   observe=lambda: repr(label_texts(game, SIGN_IN)))
+        mark = orca.mark()
+        game.control("push button", "Anmelden", window=SIGN_IN).click()
+        hear(orca, MISSING, mark)
         type_into(game, SIGN_IN, "Nachname", "Weber/")
         type_into(game, SIGN_IN, "Vorname", "Anna")
         mark = orca.mark()
@@ -81,8 +135,19 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         game.wait_for_windows(START, GAME, active=START)
         enter_game(game)
 
-        won = press_cells(game, orca, YELLOW_TOP_ROW, YELLOW_WINS)
+        press_cells(game, orca, YELLOW_TOP_ROW[:1], TURN["Gelb"])
+        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb.")
+        # Flat review reads the board's top row, the line above the focused turn
+        # button: whose each cell is.
+        mark = orca.mark()
+        game.key("KP_Home")
+        orca.wait_for("Feld 1, Gelb Feld 2, frei Feld 3, frei", mark)
+        mark = orca.mark()
+        game.key("KP_Subtract")
+        orca.wait_for("Leaving flat review", mark)
+        won = press_cells(game, orca, YELLOW_TOP_ROW[1:], YELLOW_WINS, first="Grün")
         assert result_line(game) == YELLOW_WINS
+        press_locked(game, orca, 6, OVER + YELLOW_WINS)
         new_game(game, orca, won, lambda: game.key("ctrl+n"))
 
         drawn = press_cells(game, orca, DRAW_GAME, DRAW)
@@ -92,3 +157,55 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         # line is empty again, and no window came or went.
         game.wait_for_windows(GAME, active=GAME)
         assert result_line(game) == ""
+
+        # Leaving: the evaluation opens with the focus on "Ende", which ends the
+        # program, and its figures are said first.
+        mark = orca.mark()
+        game.key("ctrl+b")
+        game.wait_for_windows(EVALUATION, active=EVALUATION)
+        hear(orca, FIGURES, mark)
+
+
+@scenario(start=False)
+def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
+    """Catches an instructions, information or support window whose text Orca
+    does not say as it opens, a window the keyboard cannot close (the support
+    window has nothing to take the focus), and Enter that does not press the
+    focused "Support" or "Zum Spiel"."""
+    if missing := missing_tools():
+        raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
+    with ScreenReader(game.desktop) as orca:
+        game.start()
+        game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        sign_in(game, "Weber")
+        mark = orca.mark()
+        enter_game(game)
+        # As a blind player does, the next step waits until Orca has presented
+        # the game window: its turn button has the focus.
+        orca.wait_for("selected radio button", mark)
+
+        mark = orca.mark()
+        choose(game, "Hilfe", "Info")
+        game.wait_for_windows(GAME, INFO, active=INFO)
+        hear(orca, INFORMATION, mark)
+        game.control("push button", "Support", window=INFO, focused=True)
+        mark = orca.mark()
+        game.key("Return")
+        game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
+        hear(orca, ADDRESSES, mark)
+        # The window manager's close key, as for every window; here it leads
+        # back, as the support window's close box does.
+        mark = orca.mark()
+        game.key("alt+F4")
+        game.wait_for_windows(GAME, INFO, active=INFO)
+        hear(orca, INFORMATION, mark)
+        game.key("alt+F4")
+        game.wait_for_windows(GAME, active=GAME)
+
+        mark = orca.mark()
+        choose(game, "Hilfe", "Spielanleitung")
+        game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)
+        hear(orca, RULES, mark)
+        game.control("push button", "Zum Spiel", window=INSTRUCTIONS, focused=True)
+        game.key("Return")
+        game.wait_for_windows(GAME, active=GAME)
