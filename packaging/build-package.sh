@@ -58,8 +58,17 @@ debs=("$out/ternio_${version}_"*.deb "$out/ternio-dbgsym_${version}_"*.deb)
 echo "lintian on ${debs[*]##*/} ternio_$version.dsc"
 # The package follows the newest Debian policy; the lintian of an older release
 # does not know it yet and says so, which is no fault of the package.
+quiet_tags=newer-standards-version
+# Ternio has no homepage, and an invented address would send players nowhere.
+# appstreamcli 1.0 warns of the missing one, and the lintian of Debian 13 on
+# reports any such warning; the tests validate the metadata themselves with
+# that one warning lowered (packaging/check-install.sh), so every other
+# problem still fails them. An override would be an unknown tag to Debian 12.
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    quiet_tags+=,appstream-metadata-validation-failed
+fi
 lintian --pedantic --display-experimental --display-info --fail-on error,warning \
-    --suppress-tags newer-standards-version "${debs[@]}" "$out/ternio_$version.dsc"
+    --suppress-tags "$quiet_tags" "${debs[@]}" "$out/ternio_$version.dsc"
 
 # PIE, stack protector, read-only relocations and immediate binding, as every
 # Debian program has them. Fortify Source may find only calls it could not
