@@ -12,13 +12,18 @@
 #include <QStringList>
 #include <QTimer>
 
+// Why announcements are partly hand-made. Qt 6.8 brought announcements of its
+// own, QAccessibleAnnouncementEvent, which its AT-SPI bridge sends as the
+// announcement event that Orca reads out wherever the focus is (Orca 48 of
+// Debian 13 and 51 of unstable do); from 6.8 on they go that way. Qt 6.4 has
+// none, so before 6.8 a window keeps the hand-made status region below, a
+// notification that never shows; it goes once Qt 6.8 is the oldest Qt the
+// program is built with. What stays for every Qt is the batching of one
+// handler's announcements (Announcements): a screen reader breaks off for each
+// new one, so two in a row would leave only the last heard.
+
 namespace {
 
-// Qt 6.8 brought announcements of its own, QAccessibleAnnouncementEvent, which
-// its AT-SPI bridge sends as the announcement event that Orca reads out
-// wherever the focus is (Orca 48 of Debian 13 does). Before 6.8 a window keeps
-// the hand-made status region below; it goes once Qt 6.8 is the oldest Qt the
-// program is built with.
 #define OWN_ANNOUNCEMENT_REGION (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
 
 #if OWN_ANNOUNCEMENT_REGION

@@ -40,6 +40,8 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
 
     Label3 = new TLabel(Panel1, "Label3");
     Label3->SetBounds(8, 32, 119, 13);
+    // The window's own text, kept as designed: the version the information
+    // window has always shown, not the package's (--version says that one).
     Label3->Caption = "Version:                      1.3";
 
     Label4 = new TLabel(Panel1, "Label4");

@@ -574,8 +574,11 @@ TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
     TForm described(nullptr);
     described.SetBounds(200, 108, 454, 205);
     QStringList pressed;
+    TButton* anmelden = nullptr;
+    TButton* ende = nullptr;
     for (const auto& [name, top, order] : {std::tuple{"Anmelden", 40, 0}, {"Ende", 88, 1}}) {
         auto* button = new TButton(&described, name);
+        (order == 0 ? anmelden : ende) = button;
         button->SetBounds(280, top, 75, 25);
         button->Caption = name;
         button->TabOrder = order;
@@ -585,8 +588,6 @@ TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
     described.show();
     described.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&described));
-    auto* anmelden = described.findChild<TButton*>("Anmelden");
-    auto* ende = described.findChild<TButton*>("Ende");
 
     struct Case {
         TButton* focused;

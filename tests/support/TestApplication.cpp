@@ -44,6 +44,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
+    // The tests run under the program's names and settings: a save's hidden
+    // names, for one, begin with the program's name.
+    NameTheProgram();
     MakeApplicationSettings();
     Application->Initialize(argc, argv);
     Application->Title = "Ternio";

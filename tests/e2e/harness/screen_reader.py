@@ -129,11 +129,15 @@ class ScreenReader:
         """Waits until `text` is spoken as an utterance of its own after `mark`, and
         returns the utterances since `mark` up to it. Orca ends an utterance with a
         full stop where the text ends in a letter or digit, so one such stop more
-        is taken as the same utterance."""
+        is taken as the same utterance. `text` may be a tuple of the ways Orca's
+        versions say one thing (Orca 48 says "button" where 43 says "push
+        button"); any of them counts."""
+        texts = (text,) if isinstance(text, str) else tuple(text)
+
         def heard():
             spoken = self.said_since(since)
             for index, utterance in enumerate(spoken):
-                if utterance in (text, text + "."):
+                if any(utterance in (one, one + ".") for one in texts):
                     return spoken[:index + 1]
             return None
 

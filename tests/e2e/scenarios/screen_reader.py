@@ -107,7 +107,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         # Every Tab is heard, the first of a fresh start too, once Orca has
         # presented the window it opened in.
         orca.wait_for("Nachname text", started)
-        for target in ("Vorname text", "Anmelden push button"):
+        for target in ("Vorname text", ("Anmelden push button", "Anmelden button")):
             mark = orca.mark()
             game.key("Tab")
             orca.wait_for(target, mark)
@@ -182,7 +182,7 @@ def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
         enter_game(game)
         # As a blind player does, the next step waits until Orca has presented
         # the game window: its turn button has the focus.
-        orca.wait_for("selected radio button", mark)
+        orca.wait_for(("selected radio button", "Spieler 1 (Gelb) selected radio button"), mark)
 
         mark = orca.mark()
         choose(game, "Hilfe", "Info")
