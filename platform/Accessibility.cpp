@@ -11,6 +11,8 @@
 #include <QAccessibleWidget>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
+#include <utility>
 
 // Why announcements are partly hand-made. Qt 6.8 brought announcements of its
 // own, QAccessibleAnnouncementEvent, which its AT-SPI bridge sends as the
@@ -53,13 +55,17 @@ public:
         return nullptr;
     }
 
-    void Add(const QString& text)
+    // A text added while a batch waits joins it, whenever that batch is said.
+    void Add(const QString& text, std::chrono::milliseconds after = {})
     {
         if (pending_.contains(text))
             return;
-        if (pending_.isEmpty())
-            QMetaObject::invokeMethod(this, [this] { Say(pending_.join(u' ')); pending_.clear(); },
-                                      Qt::QueuedConnection);
+        if (pending_.isEmpty()) {
+            if (after.count() > 0)
+                QTimer::singleShot(after, this, [this] { SayPendingWhileShown(); });
+            else
+                QMetaObject::invokeMethod(this, [this] { SayPending(); }, Qt::QueuedConnection);
+        }
         pending_ << text;
     }
 
@@ -134,6 +140,17 @@ private:
         QAccessible::updateAccessibility(&event);
     }
 #endif
+
+    void SayPending() { Say(std::exchange(pending_, {}).join(u' ')); }
+
+    // What waited for its window to be presented is news only while it shows.
+    void SayPendingWhileShown()
+    {
+        if (static_cast<QWidget*>(parent())->isVisible())
+            SayPending();
+        else
+            pending_.clear();
+    }
 
     QStringList pending_;
 };
@@ -282,6 +299,13 @@ QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+Announcements* AnnouncementsOf(QWidget* control)
+{
+    QWidget* window = control->window();
+    Announcements* announcements = Announcements::Of(window);
+    return announcements ? announcements : new Announcements(window);
+}
+
 }  // namespace
 
 void InstallAccessibility()
@@ -294,11 +318,23 @@ void AnnounceToScreenReader(QWidget* control, const QString& text)
     // Without assistive technology listening there is nobody to tell.
     if (text.isEmpty() || !QAccessible::isActive())
         return;
-    QWidget* window = control->window();
-    Announcements* announcements = Announcements::Of(window);
-    if (!announcements)
-        announcements = new Announcements(window);
-    announcements->Add(text);
+    AnnouncementsOf(control)->Add(text);
+}
+
+void AnnounceOpeningWindow(QWidget* window, const QString& text)
+{
+    // Orca 43, the one beside Qt 6.4, keeps to its flood guard: while more than
+    // 50 events wait, it drops what tells of things other than the focus, the
+    // showing of a notification among them. A window that opens over one it
+    // disables sends about that many (each control of the disabled window says
+    // it is disabled), so a text said at once is lost whenever Orca falls
+    // behind. Said once Orca has presented the window, it is heard after the
+    // window's title and focused control, not cut off by them. Orca 48 and later
+    // have no such guard for Qt 6.8's announcement events.
+    constexpr std::chrono::milliseconds kPresented{OWN_ANNOUNCEMENT_REGION ? 1500 : 0};
+    if (text.isEmpty() || !QAccessible::isActive())
+        return;
+    AnnouncementsOf(window)->Add(text, kPresented);
 }
 
 QString SpokenTogether(const QStringList& parts)

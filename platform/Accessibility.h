@@ -28,6 +28,12 @@ void InstallAccessibility();
 // two in a row only the last would be heard. An empty text says nothing.
 void AnnounceToScreenReader(QWidget* control, const QString& text);
 
+// A window's own text as it opens, for a blind player to hear what no control
+// that takes the focus says: said as AnnounceToScreenReader says it, but only
+// once a screen reader has had time to present the window, its title and its
+// focused control, and not at all if the window is gone by then.
+void AnnounceOpeningWindow(QWidget* window, const QString& text);
+
 // What a window shows in several labels as a screen reader should say it at
 // once: each part a sentence of its own, its runs of blanks made one (the
 // captions line up with blanks), ended with a full stop unless it ends in a

@@ -72,7 +72,7 @@ void TForm6::FormCreate(TObject*)
 }
 
 // The focus opens on "Ende", which ends the program: a blind player hears the
-// figures before, each row as it stands.
+// figures after the window and its button, each row as it stands.
 void TForm6::FormActivate(TObject*)
 {
     const TLabel* const rows[][3] = {
@@ -80,7 +80,7 @@ void TForm6::FormActivate(TObject*)
     QStringList spoken;
     for (const auto& row : rows)
         spoken << row[0]->Caption() + u' ' + row[1]->Caption() + u' ' + row[2]->Caption();
-    AnnounceToScreenReader(this, SpokenTogether(spoken));
+    AnnounceOpeningWindow(this, SpokenTogether(spoken));
 }
 
 void TForm6::Button1Click(TObject*)

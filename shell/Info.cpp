@@ -101,7 +101,7 @@ void TForm4::Button1Click(TObject*)
 // Only "Support" takes the focus: a blind player hears the rest as the window opens.
 void TForm4::FormActivate(TObject*)
 {
-    AnnounceToScreenReader(this, SpokenTogether({Label2->Caption, Label3->Caption,
+    AnnounceOpeningWindow(this, SpokenTogether({Label2->Caption, Label3->Caption,
                                                  Label5->Caption() + Label6->Caption(), Label4->Caption}));
 }
 

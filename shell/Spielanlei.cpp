@@ -75,7 +75,7 @@ void TForm2::FormActivate(TObject*)
     const QString rules = QStringList{Label3->Caption, Label4->Caption, Label5->Caption, Label6->Caption,
                                       Label7->Caption, Label8->Caption}
                               .join(u' ');
-    AnnounceToScreenReader(this, SpokenTogether({Label1->Caption, Label2->Caption, rules, Label9->Caption}));
+    AnnounceOpeningWindow(this, SpokenTogether({Label1->Caption, Label2->Caption, rules, Label9->Caption}));
 }
 
 void TForm2::FormClose(TObject* Sender, TCloseAction&)

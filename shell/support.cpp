@@ -64,7 +64,7 @@ void TForm5::Label3Click(TObject*) { BackToInformation(); }
 // Nothing here takes the focus: a blind player hears the addresses as the window opens.
 void TForm5::FormActivate(TObject*)
 {
-    AnnounceToScreenReader(this, SpokenTogether({Label1->Caption, Label2->Caption, Label3->Caption}));
+    AnnounceOpeningWindow(this, SpokenTogether({Label1->Caption, Label2->Caption, Label3->Caption}));
 }
 
 void TForm5::FormClose(TObject* Sender, TCloseAction&)

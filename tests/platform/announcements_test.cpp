@@ -183,4 +183,21 @@ TEST_F(AnnouncementTest, AnAnnouncementWhoseWindowGoesBeforeItIsSaidIsDropped)
     EXPECT_EQ(log.Take(), QStringList{});
 }
 
+// Catches a window's text at its opening that a screen reader's own presentation
+// of the window would cut off or that Orca 43 drops behind the window's events,
+// said while the window no longer shows, or never said at all.
+TEST_F(AnnouncementTest, AWindowsTextAtItsOpeningIsSaidOnceTheWindowIsPresentedAndOnlyWhileItShows)
+{
+    AnnounceOpeningWindow(form.get(), "Autor: Ternio-Team.");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(log.Take(), QStringList{}) << "Orca 43 drops it while the window's own events wait";
+#endif
+    EXPECT_EQ(log.TakeOnceSaid(), QStringList{"Autor: Ternio-Team."});
+
+    AnnounceOpeningWindow(form.get(), "Autor: Ternio-Team.");
+    form->Visible = false;
+    QTest::qWait(2000);
+    EXPECT_EQ(log.Take(), QStringList{}) << "said after its window went";
+}
+
 }  // namespace

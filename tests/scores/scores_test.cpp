@@ -585,7 +585,7 @@ TEST_F(ScoresTest, AScreenReaderHearsTheEvaluationsFiguresAsItsWindowOpens)
         EXPECT_EQ(log.Take(), QStringList{}) << "not before it shows";
         evaluation->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(evaluation.get()));
-        EXPECT_EQ(log.Take(), QStringList{c.said});
+        EXPECT_EQ(log.TakeOnceSaid(), QStringList{c.said});
     }
 }
 

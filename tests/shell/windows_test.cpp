@@ -265,19 +265,19 @@ TEST_F(WindowsTest, TheInstructionsInformationAndSupportAreSpokenAsTheyOpen)
     ScreenReaderLog log;
     OpenInstructionsFromGame();
     Activate(Form2);
-    EXPECT_EQ(log.Take(), QStringList{rules});
+    EXPECT_EQ(log.TakeOnceSaid(), QStringList{rules});
     Form2->Button1Click(nullptr);
     Activate(Form1);
     log.Take();
 
     OpenInformation();
-    EXPECT_EQ(log.Take(), QStringList{information});
+    EXPECT_EQ(log.TakeOnceSaid(), QStringList{information});
     Form4->Button1Click(nullptr);
     Activate(Form5);
-    EXPECT_EQ(log.Take(), QStringList{support});
+    EXPECT_EQ(log.TakeOnceSaid(), QStringList{support});
     Form5->FormClick(nullptr);
     Activate(Form4);
-    EXPECT_EQ(log.Take(), QStringList{information}) << "back from the support window it opens again";
+    EXPECT_EQ(log.TakeOnceSaid(), QStringList{information}) << "back from the support window it opens again";
 }
 
 // Catches a click on the support window, its addresses included, that opens

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -40,6 +41,13 @@ QStringList ScreenReaderLog::Take()
 {
     QCoreApplication::sendPostedEvents();
     return std::exchange(said_, {});
+}
+
+QStringList ScreenReaderLog::TakeOnceSaid()
+{
+    // Nothing said in time leaves the list empty, which the caller's check reports.
+    static_cast<void>(QTest::qWaitFor([this] { return !said_.isEmpty(); }, 5000));
+    return Take();
 }
 
 QList<QAccessible::Event> ScreenReaderLog::TakeEventsOf(const QObject* object)

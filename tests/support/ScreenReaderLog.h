@@ -27,6 +27,9 @@ public:
     // The announcements since the last Take, once the events posted meanwhile
     // are handled, as they are when the handler that made them has returned.
     QStringList Take();
+    // The same once anything is said, waiting for it up to five seconds: what a
+    // window says as it opens comes once a screen reader could present the window.
+    QStringList TakeOnceSaid();
     // The names, as they then read, of the objects whose name changed since the
     // last call: what a screen reader's flat review would read anew.
     QStringList TakeNameChanges() { return std::exchange(renamed_, {}); }

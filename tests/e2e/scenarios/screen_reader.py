@@ -159,7 +159,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         assert result_line(game) == ""
 
         # Leaving: the evaluation opens with the focus on "Ende", which ends the
-        # program, and its figures are said first.
+        # program, and its figures are said before anything presses it.
         mark = orca.mark()
         game.key("ctrl+b")
         game.wait_for_windows(EVALUATION, active=EVALUATION)
