@@ -61,18 +61,31 @@ QByteArray HiddenPrefix()
     return "." + QFile::encodeName(QCoreApplication::applicationName().toLower()) + "-";
 }
 
-// Opens an entry of the directory that is still the file `info` describes.
+// Opens an entry of the directory that is still the file or folder `info`
+// describes, never following a link.
 int OpenSame(int directory, const QByteArray& name, const struct stat& info)
 {
-    int handle = ::openat(directory, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0 && errno == EACCES)
-        handle = ::openat(directory, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (S_ISDIR(info.st_mode) ? O_DIRECTORY : 0);
+    int handle = ::openat(directory, name.constData(), O_RDONLY | flags);
+    if (handle < 0 && errno == EACCES && !S_ISDIR(info.st_mode))
+        handle = ::openat(directory, name.constData(), O_WRONLY | flags);
     struct stat opened {};
     if (handle >= 0 && (::fstat(handle, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
         ::close(handle);
         return -1;
     }
     return handle;
+}
+
+// Takes the lock of an open entry without waiting, and tells whether the name
+// still names it: another save's sweep may have removed it in between.
+bool HoldWhileNamed(int directory, const QByteArray& name, int handle)
+{
+    struct stat held {};
+    struct stat named {};
+    return ::flock(handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(handle, &held) == 0
+        && ::fstatat(directory, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
+        && named.st_ino == held.st_ino;
 }
 
 // A folder of a save's own, hidden under a name that starts like a save's
@@ -82,18 +95,6 @@ int OpenSame(int directory, const QByteArray& name, const struct stat& info)
 // owner: a folder of ours named so, that no one holds, is a save's leftover,
 // whoever saved and whatever the file system. The file in it has this name.
 constexpr char kInHiding[] = "neu";
-
-// Opens an entry of the directory that is still the folder `info` describes.
-int OpenSameFolder(int directory, const QByteArray& name, const struct stat& info)
-{
-    const int handle = ::openat(directory, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat opened {};
-    if (handle >= 0 && (::fstat(handle, &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
-        ::close(handle);
-        return -1;
-    }
-    return handle;
-}
 
 // Removes a hiding folder and the file in it; the caller holds its lock.
 void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
@@ -122,24 +123,20 @@ void RemoveLeftovers(int directory)
         if (!name.startsWith(prefix) || ::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
             || info.st_uid != ::geteuid())
             continue;
-        if (S_ISDIR(info.st_mode)) {
-            const int folder = OpenSameFolder(directory, name, info);
-            if (folder < 0)
-                continue;
-            if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
-                RemoveHidingFolder(directory, name, folder);
-            ::close(folder);
-            continue;
-        }
-        if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || name != prefix + QByteArray::number(quint64(info.st_ino), 16))
+        const bool folder = S_ISDIR(info.st_mode);
+        if (!folder
+            && (!S_ISREG(info.st_mode) || info.st_nlink != 1
+                || name != prefix + QByteArray::number(quint64(info.st_ino), 16)))
             continue;
         const int handle = OpenSame(directory, name, info);
         if (handle < 0)
             continue;
-        struct stat named {};
-        if (::flock(handle, LOCK_EX | LOCK_NB) == 0
-            && ::fstatat(directory, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == info.st_ino)
-            ::unlinkat(directory, name.constData(), 0);
+        if (HoldWhileNamed(directory, name, handle)) {
+            if (folder)
+                RemoveHidingFolder(directory, name, handle);
+            else
+                ::unlinkat(directory, name.constData(), 0);
+        }
         ::close(handle);
     }
     ::closedir(entries);
@@ -226,12 +223,10 @@ private:
             struct stat made {};
             if (::fstatat(directory_, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
-            const int folder = OpenSameFolder(directory_, name, made);
+            const int folder = OpenSame(directory_, name, made);
             if (folder < 0)
                 continue;
-            struct stat named {};
-            if (::flock(folder, LOCK_EX | LOCK_NB) == 0
-                && ::fstatat(directory_, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == made.st_ino) {
+            if (HoldWhileNamed(directory_, name, folder)) {
                 folder_ = folder;
                 folderName_ = name;
                 locked_ = true;

@@ -543,6 +543,20 @@ std::string AccessListOf(const QString& path)
     return text;
 }
 
+// Gives a file the access control list `text`; the error where its file system
+// keeps none.
+int SetAccessList(const QByteArray& path, const char* text)
+{
+    acl_t list = ::acl_from_text(text);
+    if (!list) {
+        ADD_FAILURE() << "not an access control list: " << text;
+        return EINVAL;
+    }
+    const int error = ::acl_set_file(path.constData(), ACL_TYPE_ACCESS, list) == 0 ? 0 : errno;
+    ::acl_free(list);
+    return error;
+}
+
 std::string AttributeOf(const QString& path, const char* name)
 {
     char value[256];
@@ -569,12 +583,8 @@ TEST_P(SaveKeeps, TheAccessControlListAndTheExtendedAttributes)
     const QByteArray path = Native(file);
     ASSERT_EQ(::chmod(path.constData(), 0640), 0);
     if (c.accessList) {
-        acl_t list = ::acl_from_text(c.accessList);
-        ASSERT_NE(list, nullptr);
-        const int set = ::acl_set_file(path.constData(), ACL_TYPE_ACCESS, list);
-        ::acl_free(list);
-        if (set != 0)
-            GTEST_SKIP() << "No access control lists here: " << std::strerror(errno);
+        if (const int error = SetAccessList(path, c.accessList); error != 0)
+            GTEST_SKIP() << "No access control lists here: " << std::strerror(error);
     }
     if (c.attribute && ::lsetxattr(path.constData(), "user.ternio", c.attribute, std::strlen(c.attribute), 0) != 0)
         GTEST_SKIP() << "No user attributes here: " << std::strerror(errno);
@@ -715,12 +725,8 @@ TEST_P(SaveByAUserWhoCannotKeepTheOwner, IsRefusedUnlessNoOneGainsOrLoses)
     ASSERT_EQ(::chown(path.constData(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
     if (c.accessList) {
-        acl_t list = ::acl_from_text(c.accessList);
-        ASSERT_NE(list, nullptr);
-        const int set = ::acl_set_file(path.constData(), ACL_TYPE_ACCESS, list);
-        ::acl_free(list);
-        if (set != 0)
-            GTEST_SKIP() << "No access control lists here: " << std::strerror(errno);
+        if (const int error = SetAccessList(path, c.accessList); error != 0)
+            GTEST_SKIP() << "No access control lists here: " << std::strerror(error);
     }
     const std::string list = AccessListOf(file);
 
