@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 // Why announcements are partly hand-made. Qt 6.8 brought announcements of its
@@ -55,14 +56,15 @@ public:
         return nullptr;
     }
 
-    // A text added while a batch waits joins it, whenever that batch is said.
-    void Add(const QString& text, std::chrono::milliseconds after = {})
+    // A text added while a batch waits joins it, whenever that batch is said. A
+    // batch that waits a time of its own is said only if the window still shows.
+    void Add(const QString& text, std::optional<std::chrono::milliseconds> after = {})
     {
         if (pending_.contains(text))
             return;
         if (pending_.isEmpty()) {
-            if (after.count() > 0)
-                QTimer::singleShot(after, this, [this] { SayPendingWhileShown(); });
+            if (after)
+                QTimer::singleShot(*after, this, [this] { SayPendingWhileShown(); });
             else
                 QMetaObject::invokeMethod(this, [this] { SayPending(); }, Qt::QueuedConnection);
         }
