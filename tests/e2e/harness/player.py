@@ -8,7 +8,7 @@ type any character, umlauts included, on the keyboard layout in use."""
 
 import subprocess
 
-from Xlib import X
+from Xlib import XK, X
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
 
@@ -64,6 +64,21 @@ def click(x, y, button=1):
     move(x, y)
     press(button)
     release(button)
+
+
+def chord(*names):
+    """Presses keys by their places on the keyboard, each held until the last
+    is pressed: chord("KP_Subtract"), chord("Alt_L", "F4"). xdotool finds a key
+    by its symbol on any level and holds what that level needs: on unstable's
+    layouts, where the keypad's minus is also a Ctrl+Alt key, it held Alt with
+    it, and a screen reader heard Alt+minus."""
+    display = _connection()
+    keycodes = [display.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+    assert all(keycodes), f"not every key of {names} is on this keyboard"
+    for keycode in keycodes:
+        _fake(X.KeyPress, keycode)
+    for keycode in reversed(keycodes):
+        _fake(X.KeyRelease, keycode)
 
 
 def type_text(text):

@@ -265,6 +265,9 @@ class Program:
     def key(self, *keys):
         player.key(*keys)
 
+    def chord(self, *names):
+        player.chord(*names)
+
     def click_in_form(self, title, x, y, button=1):
         """Clicks at (x, y) of the window titled so, counted as the forms place
         their controls: from the top left of the area below the menu bar."""

@@ -140,10 +140,10 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         # Flat review reads the board's top row, the line above the focused turn
         # button: whose each cell is.
         mark = orca.mark()
-        game.key("KP_Home")
+        game.chord("KP_Home")
         orca.wait_for("Feld 1, Gelb Feld 2, frei Feld 3, frei", mark)
         mark = orca.mark()
-        game.key("KP_Subtract")
+        game.chord("KP_Subtract")
         orca.wait_for("Leaving flat review", mark)
         won = press_cells(game, orca, YELLOW_TOP_ROW[1:], YELLOW_WINS, first="Grün")
         assert result_line(game) == YELLOW_WINS
@@ -194,12 +194,14 @@ def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
         game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
         hear(orca, ADDRESSES, mark)
         # The window manager's close key, as for every window; here it leads
-        # back, as the support window's close box does.
+        # back, as the support window's close box does. Pressed by its keys'
+        # places: xdotool's "alt+F4" came to nothing on unstable after the
+        # suite's earlier scenarios.
         mark = orca.mark()
-        game.key("alt+F4")
+        game.chord("Alt_L", "F4")
         game.wait_for_windows(GAME, INFO, active=INFO)
         hear(orca, INFORMATION, mark)
-        game.key("alt+F4")
+        game.chord("Alt_L", "F4")
         game.wait_for_windows(GAME, active=GAME)
 
         mark = orca.mark()
