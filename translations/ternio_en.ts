@@ -307,7 +307,7 @@ See &apos;man ternio&apos; for more.
     </message>
     <message>
         <source>Autor:                         Ternio-Team</source>
-        <translation>Author:                        Ternio Team</translation>
+        <translation>Author:                       Ternio Team</translation>
     </message>
     <message>
         <source>Version:                      1.3</source>
