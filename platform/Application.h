@@ -35,7 +35,7 @@ class TApplication {
     void SetLanguage(QLocale value);
 
 public:
-    // Sets up Qt for the program: the window system, the language of Qt's own
+    // Sets up Qt for the program: the window system, the language of the
     // texts and the palette as the settings below ask, the designed fonts, the
     // program icon, and the ways the desktop asks a program to end, whose
     // signals it catches first of all. A program that cannot start ends with

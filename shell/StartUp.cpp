@@ -102,7 +102,11 @@ QLocale ChooseLanguage(const QStringList& playersLanguages, const QStringList& t
 
 QLocale PlayersLanguage()
 {
-    return ChooseLanguage(QLocale::system().uiLanguages(), TranslatedLanguages());
+    // Under C or POSIX, LANGUAGE goes unread, as gettext and man leave it: the
+    // machine names no language, whatever list a profile exported. Qt would
+    // read it, and newer Qt reads C itself as American English.
+    const QLocale system = QLocale::system();
+    return ChooseLanguage(system.language() == QLocale::C ? QStringList{} : system.uiLanguages(), TranslatedLanguages());
 }
 
 void MakeApplicationSettings()

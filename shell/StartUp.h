@@ -31,7 +31,7 @@ QStringList TranslatedLanguages();
 QLocale ChooseLanguage(const QStringList& playersLanguages, const QStringList& translated);
 
 // ChooseLanguage for the player's languages as the system names them, from
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG; none where the locale is C or POSIX.
 QLocale PlayersLanguage();
 
 // Gives the program the names the desktop knows it by: X11 ties its windows to

@@ -323,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"HelpInGerman", {"--help"}, {"LANG=de_DE.UTF-8"}, 0, "Aufruf: ternio [OPTION]...\n", ""},
                     CommandCase{"HelpInEnglish", {"--help"}, {"LANGUAGE=en", "LANG=en_US.UTF-8"}, 0,
                                 "Usage: ternio [OPTION]...\n", ""},
+                    CommandCase{"HelpUnderCWithALanguageList", {"--help"}, {"LANGUAGE=en", "LC_ALL=C"}, 0,
+                                "Aufruf: ternio [OPTION]...\n", ""},
                     CommandCase{"AnUnknownOptionInEnglish", {"--bogus"}, {"LANG=en_GB.UTF-8"}, 2, "",
                                 "ternio: unknown option '--bogus'\nTry 'ternio --help' to see the options.\n"},
                     CommandCase{"NoDisplayInEnglish", {}, {"LC_ALL=en_US.UTF-8"}, 1, "",
