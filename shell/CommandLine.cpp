@@ -7,8 +7,8 @@
 // application classes take, and QCommandLineParser refuses whatever is not
 // declared to it, so a parser built on it would still carry the copy of Qt's
 // list below, and would answer in its own English messages and help layout
-// where the program speaks its own language. What stays hand-made is that list and one
-// loop over the arguments. The list is the one Qt documents (qt6options(7));
+// where the program speaks the player's language. What stays hand-made is that
+// list and one loop over the arguments. The list is the one Qt documents (qt6options(7));
 // it goes the day Qt can be asked for its options.
 
 #include "shell/CommandLine.h"

@@ -76,7 +76,9 @@ QStringList TranslatedLanguages()
 {
     QStringList languages;
     const QString prefix = kTranslationsName + u'_';
-    for (const QString& file : QDir(kTranslationsFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+    const QStringList files =
+        QDir(kTranslationsFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
         languages.append(file.mid(prefix.size()).chopped(3));
     return languages;
 }
@@ -103,10 +105,11 @@ QLocale ChooseLanguage(const QStringList& playersLanguages, const QStringList& t
 QLocale PlayersLanguage()
 {
     // Under C or POSIX, LANGUAGE goes unread, as gettext and man leave it: the
-    // machine names no language, whatever list a profile exported. Qt would
-    // read it, and newer Qt reads C itself as American English.
+    // machine names no language, whatever list a profile exported. Qt's list
+    // of the player's languages would still begin with it.
     const QLocale system = QLocale::system();
-    return ChooseLanguage(system.language() == QLocale::C ? QStringList{} : system.uiLanguages(), TranslatedLanguages());
+    const QStringList playersLanguages = system.language() == QLocale::C ? QStringList{} : system.uiLanguages();
+    return ChooseLanguage(playersLanguages, TranslatedLanguages());
 }
 
 void MakeApplicationSettings()
