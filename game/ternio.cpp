@@ -38,7 +38,7 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
         cell->SetBounds(80 + 72 * (i % 3), 88 + 64 * (i / 3), 65, 57);
         cell->Color = clWhite;
         cell->TabStop = false;
-        cell->Hint = "Hier klicken um Farbe zu setzen";
+        cell->Hint = tr("Hier klicken um Farbe zu setzen");
         cell->ShowHint = true;
         cell->TabOrder = i;
         DescribeCell(i + 1);
@@ -47,35 +47,36 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     RadioButton1 = new TRadioButton(this, "RadioButton1");
     RadioButton1->SetBounds(344, 112, 113, 49);
-    RadioButton1->Caption = "Spieler 1 (Gelb)";
+    RadioButton1->Caption = tr("Spieler 1 (Gelb)");
     RadioButton1->TabOrder = 9;
 
     RadioButton2 = new TRadioButton(this, "RadioButton2");
     RadioButton2->SetBounds(344, 168, 113, 41);
-    RadioButton2->Caption = "Spieler 2 (Grün)";
+    RadioButton2->Caption = tr("Spieler 2 (Grün)");
     RadioButton2->TabOrder = 10;
 
     StatusBar1 = new TStatusBar(this, "StatusBar1");
     for (const auto& [text, width, alignment] : {
-             std::tuple{"Spieler1 gewonnen:", 100, taLeftJustify},
+             std::tuple{QT_TR_NOOP("Spieler1 gewonnen:"), 100, taLeftJustify},
              {"0", 30, taCenter},
-             {"Spieler2 gewonnen:", 100, taLeftJustify},
+             {QT_TR_NOOP("Spieler2 gewonnen:"), 100, taLeftJustify},
              {"0", 30, taCenter},
-             {"Unentschieden:", 82, taLeftJustify},
+             {QT_TR_NOOP("Unentschieden:"), 82, taLeftJustify},
              {"0", 30, taCenter},
              {"", 75, taCenter},
              {"", 50, taCenter},
          }) {
         TStatusPanel* panel = StatusBar1->Panels.Add();
-        panel->Text = QString::fromUtf8(text);
+        // The scores' "0" and the empty date and time have no translation.
+        panel->Text = tr(text);
         panel->Width = width;
         panel->Alignment = alignment;
     }
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(344, 248, 75, 25);
-    Button1->Caption = "Neu";
-    Button1->Hint = "Neues Spiel beginnen";
+    Button1->Caption = tr("Neu");
+    Button1->Hint = tr("Neues Spiel beginnen");
     Button1->ShowHint = true;
     Button1->TabOrder = 12;
 
@@ -85,16 +86,16 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Memo1->TabOrder = 13;
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    Datei1 = MainMenu1->Add("Datei1", "&Datei");
-    Datei1->Hint = "Dateimenü aufrufen";
-    Neu1 = Datei1->Add("Neu1", "Neu", 16462);
+    Datei1 = MainMenu1->Add("Datei1", tr("&Datei"));
+    Datei1->Hint = tr("Dateimenü aufrufen");
+    Neu1 = Datei1->Add("Neu1", tr("Neu"), 16462);
     N1 = Datei1->Add("N1", "-");
-    Beenden1 = Datei1->Add("Beenden1", "Beenden", 16450);
-    Hilfe1 = MainMenu1->Add("Hilfe1", "&Hilfe");
-    Hilfe1->Hint = "Hilfemenü aufrufen";
-    Spielanleitung1 = Hilfe1->Add("Spielanleitung1", "Spielanleitung");
+    Beenden1 = Datei1->Add("Beenden1", tr("Beenden"), 16450);
+    Hilfe1 = MainMenu1->Add("Hilfe1", tr("&Hilfe"));
+    Hilfe1->Hint = tr("Hilfemenü aufrufen");
+    Spielanleitung1 = Hilfe1->Add("Spielanleitung1", tr("Spielanleitung"));
     N3 = Hilfe1->Add("N3", "-");
-    TMenuItem* const Info2 = Hilfe1->Add("Info2", "Info");
+    TMenuItem* const Info2 = Hilfe1->Add("Info2", tr("Info"));
 
     Timer1 = new OnDemandTimer(this, "Timer1");
     Timer1->Interval = 150;
@@ -165,9 +166,9 @@ void TForm1::CellLockedPress(TObject* Sender)
 {
     const int cell = int(std::find(cells_.begin(), cells_.end(), Sender) - cells_.begin()) + 1;
     if (!Label1->Caption().isEmpty())
-        AnnounceToScreenReader(this, QStringLiteral("Das Spiel ist aus. ") + Label1->Caption);
+        AnnounceToScreenReader(this, tr("Das Spiel ist aus. %1").arg(Label1->Caption()));
     else
-        AnnounceToScreenReader(this, QStringLiteral("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
+        AnnounceToScreenReader(this, tr("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
 }
 
 // The cell takes the colour of whoever's turn button is checked and is locked;
@@ -184,11 +185,11 @@ void TForm1::Move(int cell)
         edit->Color = clGreen;
     edit->Enabled = false;
     if (edit->Color == clYellow) {
-        Claim(Player::One, cell, YellowWinMessage);
+        Claim(Player::One, cell, Shown(YellowWinMessage));
         RadioButton2->Checked = true;
     }
     if (edit->Color == clGreen) {
-        Claim(Player::Two, cell, GreenWinMessage);
+        Claim(Player::Two, cell, Shown(GreenWinMessage));
         RadioButton1->Checked = true;
         // Player 2 too can fill the last cell, once the players changed turns by
         // hand; a full board without a winner is a draw whoever filled it.
@@ -197,9 +198,9 @@ void TForm1::Move(int cell)
             CountDraw();
         }
     }
-    if (!RadioButton1->Checked && Label1->Caption == YellowWinMessage)
+    if (!RadioButton1->Checked && Label1->Caption == Shown(YellowWinMessage))
         CountWin(Player1Wins, 1);
-    if (!RadioButton2->Checked && Label1->Caption == GreenWinMessage)
+    if (!RadioButton2->Checked && Label1->Caption == Shown(GreenWinMessage))
         CountWin(Player2Wins, 3);
     // A game that has ended has no turn to tell.
     if (Label1->Caption().isEmpty())
@@ -209,7 +210,7 @@ void TForm1::Move(int cell)
 void TForm1::Claim(Player player, int cell, const QString& winMessage)
 {
     // Told first: a result this move brings follows it.
-    AnnounceToScreenReader(this, QStringLiteral("Feld %1 %2.").arg(cell).arg(player == Player::One ? "Gelb" : "Grün"));
+    AnnounceToScreenReader(this, tr("Feld %1 %2.").arg(cell).arg(player == Player::One ? tr("Gelb") : tr("Grün")));
     for (const LineCheck& line : ClaimCell(player, cell))
         if (line.complete) {
             Label1->Caption = winMessage;
@@ -256,7 +257,7 @@ void TForm1::CountDraw()
 {
     DrawCount = CountedOnce(DrawCount);
     StatusBar1->Panels[5]->Text = IntToStr(DrawCount);
-    Label1->Caption = DrawMessage;
+    Label1->Caption = Shown(DrawMessage);
     RadioButton1->Enabled = false;
     RadioButton2->Enabled = false;
 }
@@ -274,7 +275,7 @@ void TForm1::Neu1Click(TObject*)
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)
         DescribeCell(cell);
-    AnnounceToScreenReader(this, QStringLiteral("Neues Spiel. Alle Felder sind frei."));
+    AnnounceToScreenReader(this, tr("Neues Spiel. Alle Felder sind frei."));
     AnnounceTurn();
 }
 
@@ -282,7 +283,7 @@ void TForm1::Neu1Click(TObject*)
 void TForm1::AnnounceTurn()
 {
     const TRadioButton* turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
-    AnnounceToScreenReader(this, turn->Caption() + QStringLiteral(" ist am Zug."));
+    AnnounceToScreenReader(this, tr("%1 ist am Zug.").arg(turn->Caption()));
 }
 
 void TForm1::Button1Click(TObject* Sender)
@@ -322,11 +323,16 @@ bool TForm1::PaintCompleteLines(TColor yellowLines, TColor greenLines)
     return painted;
 }
 
+QString TForm1::Shown(const QString& message)
+{
+    return tr(message.toUtf8().constData());
+}
+
 // Follows the claim, not the colour, which blinks.
 QString TForm1::CellOwner(int cell) const
 {
     const auto index = std::size_t(cell - 1);
-    return YellowCell[index] ? QStringLiteral("Gelb") : GreenCell[index] ? QStringLiteral("Grün") : QStringLiteral("frei");
+    return YellowCell[index] ? tr("Gelb") : GreenCell[index] ? tr("Grün") : tr("frei");
 }
 
 // The cells carry no text. Flat review reads a control's name alone, so the name
@@ -334,7 +340,7 @@ QString TForm1::CellOwner(int cell) const
 void TForm1::DescribeCell(int cell)
 {
     const QString owner = CellOwner(cell);
-    Cell(cell)->setAccessibleName(QStringLiteral("Feld %1, %2").arg(cell).arg(owner));
+    Cell(cell)->setAccessibleName(tr("Feld %1, %2").arg(cell).arg(owner));
     Cell(cell)->setAccessibleDescription(owner);
 }
 
@@ -372,7 +378,7 @@ void TForm1::SaveScore()
     try {
         Memo1->Lines.SaveToFile(ScoreFileName);
     } catch (const EStreamError& error) {
-        const QString question = ErrorBoxText(error.Message()) + QStringLiteral("\n\nDas Spiel ohne Speichern beenden?");
+        const QString question = ErrorBoxText(error.Message()) + QStringLiteral("\n\n") + tr("Das Spiel ohne Speichern beenden?");
         if (Application->MessageBox(question, Application->Title, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES)
             Abort();
     }

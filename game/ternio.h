@@ -10,18 +10,29 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 
+#include <QCoreApplication>
 #include <array>
 
-// The messages of the result line.
-inline const QString YellowWinMessage = QStringLiteral("Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken");
-inline const QString GreenWinMessage = QStringLiteral("Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken");
-inline const QString DrawMessage = QStringLiteral("Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken");
+// The messages of the result line, as written; the game window shows them in
+// the player's language (TForm1::Shown).
+inline const QString YellowWinMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+inline const QString GreenWinMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+inline const QString DrawMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
 
 // The game window: the board, whose turn it is, the result line, the running
 // score in the status bar, and the clock and blinking line on two timers.
 class TForm1 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(TForm* owner);
+
+    // A message of the result line in the player's language.
+    static QString Shown(const QString& message);
 
     BoardCell* Edit1;
     BoardCell* Edit2;

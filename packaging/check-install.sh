@@ -66,10 +66,11 @@ validate() {
     # The package's version is this one with a Debian revision after the last hyphen.
     logged=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
     [ "${logged%-*}" = "$version" ] || fail "debian/changelog's latest entry is '$logged', not $version-N"
-    page=$root/share/man/man6/ternio.6.gz
-    [ -f "$page" ] || fail "no man page"
-    quiet sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
-    echo "menu entry, metadata, icons, man page and changelog are valid"
+    for page in "$root/share/man/man6/ternio.6.gz" "$root/share/man/de/man6/ternio.6.gz"; do
+        [ -f "$page" ] || fail "no man page $page"
+        quiet sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
+    done
+    echo "menu entry, metadata, icons, man pages and changelog are valid"
 }
 
 # Whether process PID catches SIGTERM, which the game does once it is up.

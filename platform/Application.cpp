@@ -110,12 +110,7 @@ void TApplication::Initialize(int& argc, char** argv)
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    if (QtTextsLanguage.language() != QLocale::C) {
-        auto* translator = new QTranslator(qtApplication_);
-        if (translator->load(QtTextsLanguage, QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(translator);
-    }
+    InstallTranslations();
 
     // From Qt 6.5 on, the style's standard palette follows the desktop's
     // scheme, and not every platform theme (KDE's) lets a program ask for the
@@ -132,6 +127,38 @@ void TApplication::Initialize(int& argc, char** argv)
 
     InstallAccessibility();
     InstallEndOfSessionHandlers();
+}
+
+void TApplication::SetLanguage(QLocale value)
+{
+    language_ = std::move(value);
+    if (qtApplication_)
+        InstallTranslations();
+}
+
+void TApplication::InstallTranslations()
+{
+    for (QTranslator* translator : std::exchange(translators_, {})) {
+        QApplication::removeTranslator(translator);
+        delete translator;
+    }
+    if (language_.language() == QLocale::C)
+        return;
+    InstallTranslation(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!ProgramTranslationsName.isEmpty())
+        InstallTranslation(ProgramTranslationsName, ProgramTranslationsFolder);
+}
+
+// A language a translation lacks keeps the texts as written.
+void TApplication::InstallTranslation(const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(qtApplication_);
+    if (!translator->load(language_, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return;
+    }
+    QApplication::installTranslator(translator);
+    translators_.push_back(translator);
 }
 
 void TApplication::InstallEndOfSessionHandlers()

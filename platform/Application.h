@@ -14,6 +14,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 // What MessageBox takes and answers, as the platform's message box does.
 inline constexpr int MB_OK = 0x0;
@@ -30,9 +31,11 @@ inline constexpr int IDNO = 7;
 class TApplication {
     QString GetTitle() const { return title_; }
     void SetTitle(QString value);
+    QLocale GetLanguage() const { return language_; }
+    void SetLanguage(QLocale value);
 
 public:
-    // Sets up Qt for the program: the window system, the language of Qt's own
+    // Sets up Qt for the program: the window system, the language of the
     // texts and the palette as the settings below ask, the designed fonts, the
     // program icon, and the ways the desktop asks a program to end, whose
     // signals it catches first of all. A program that cannot start ends with
@@ -43,9 +46,16 @@ public:
     // Settings the program makes before Initialize.
     // What a start without a display prints, in the program's own words.
     QString NoDisplayMessage;
-    // The language of Qt's own texts (a message box's buttons, key names in
-    // menus); C leaves them as Qt has them.
-    QLocale QtTextsLanguage{QLocale::C};
+    // Where the program's translations lie, as a folder and the name their
+    // files begin with before the language ("ternio" finds "ternio_en.qm").
+    QString ProgramTranslationsFolder;
+    QString ProgramTranslationsName;
+    // The language the windows speak: the program's texts from its own
+    // translation, and Qt's own (a message box's buttons, key names in menus)
+    // from Qt's. A language without a translation, and C, leave the texts as
+    // they are written. Set once Qt is up, it holds for the texts set from
+    // then on: forms created later, messages shown later.
+    Property<TApplication, QLocale, &TApplication::GetLanguage, &TApplication::SetLanguage> Language{this};
     // Whether the windows keep a light palette whatever the desktop's colour
     // scheme, for forms whose fixed colours were chosen against one.
     bool KeepLightPalette = false;
@@ -105,6 +115,8 @@ public:
     std::chrono::milliseconds HaltTimeLimit{2000};
 
 private:
+    void InstallTranslations();
+    void InstallTranslation(const QString& name, const QString& folder);
     void InstallEndOfSessionHandlers();
 
     struct OwnedForm {
@@ -115,6 +127,8 @@ private:
     // Lives until the process ends: a halt never returns to tear it down.
     QApplication* qtApplication_ = nullptr;
     QString title_;
+    QLocale language_{QLocale::C};
+    std::vector<QTranslator*> translators_;
     TForm* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/Application.h"
 
+#include <QCoreApplication>
+
 Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
 QString ErrorBoxText(const QString& message)
@@ -16,7 +18,7 @@ QString ErrorBoxText(const QString& message)
 
 void Abort()
 {
-    throw EAbort(QStringLiteral("Vorgang abgebrochen"));
+    throw EAbort(QCoreApplication::translate("Errors", "Vorgang abgebrochen"));
 }
 
 void HandleException() noexcept
@@ -31,6 +33,6 @@ void HandleException() noexcept
     } catch (const std::exception& error) {
         Application->ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Application->ShowException(QStringLiteral("Unbekannter Fehler"));
+        Application->ShowException(QCoreApplication::translate("Errors", "Unbekannter Fehler"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -176,7 +177,7 @@ void TForm::Show()
 void TForm::SetFocus()
 {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(QStringLiteral("Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
+        throw EInvalidOperation(QCoreApplication::translate("Forms", "Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
     raise();
     activateWindow();
 }

@@ -47,12 +47,12 @@ namespace {
 
 [[noreturn]] void CannotOpen(const QString& fileName)
 {
-    throw EFOpenError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    throw EFOpenError(QCoreApplication::translate("Strings", "Datei %1 kann nicht geöffnet werden").arg(fileName));
 }
 
 [[noreturn]] void CannotCreate(const QString& fileName)
 {
-    throw EFCreateError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
+    throw EFCreateError(QCoreApplication::translate("Strings", "Datei %1 kann nicht erstellt werden").arg(fileName));
 }
 
 // The hidden names of a save's files begin with the program's name.
@@ -390,9 +390,9 @@ void TStrings::LoadFromFile(const QString& fileName)
     // being read whole.
     const QByteArray bytes = capacity_ ? file.read(*capacity_ + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EReadError(QStringLiteral("Stream-Read-Fehler"));
+        throw EReadError(QCoreApplication::translate("Strings", "Stream-Read-Fehler"));
     if (capacity_ && bytes.size() > *capacity_)
-        throw EOutOfResources(QStringLiteral("Text überschreitet Memo-Kapazität"));
+        throw EOutOfResources(QCoreApplication::translate("Strings", "Text überschreitet Memo-Kapazität"));
     SetText(QString::fromStdU16String(DecodeWindows1252(std::string_view(bytes.constData(), bytes.size()))));
 }
 
@@ -449,7 +449,7 @@ void TStrings::SaveToFile(const QString& fileName) const
     SaveToStream(stream);
     stream.close();
     if (!file.Sync())
-        throw EWriteError(QStringLiteral("Stream-Write-Fehler"));
+        throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
     if (!file.Replace(name, !exists))
         CannotCreate(fileName);
     // So that the new name survives a power cut. The new file is in place by now
@@ -462,7 +462,7 @@ void TStrings::SaveToStream(QIODevice& device) const
     const QString text = Text();
     const std::string bytes = EncodeWindows1252(std::u16string_view(QStringView(text).utf16(), text.size()));
     if (device.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw EWriteError(QStringLiteral("Stream-Write-Fehler"));
+        throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
 }
 
 void TStrings::Changed()

@@ -16,29 +16,29 @@ std::int64_t DrawPercent = 0;
 TForm6::TForm6(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form6"));
-    Caption = "Auswertung";
+    Caption = tr("Auswertung");
     SetBounds(200, 108, 335, 271);
 
     // Four rows of caption, count and share: player 1, player 2, draws, games.
     const auto label = [this](const char* name, int left, int top, const char* caption = "") {
         auto* label = new TLabel(this, name);
         label->SetBounds(left, top, 3, 13);
-        label->Caption = QString::fromUtf8(caption);
+        label->Caption = tr(caption);
         return label;
     };
-    Label1 = label("Label1", 24, 40, "Spieler1 gewonnen:");
-    Label2 = label("Label2", 24, 80, "Spieler2 gewonnen:");
+    Label1 = label("Label1", 24, 40, QT_TR_NOOP("Spieler1 gewonnen:"));
+    Label2 = label("Label2", 24, 80, QT_TR_NOOP("Spieler2 gewonnen:"));
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(120, 200, 75, 25);
-    Button1->Caption = "Ende";
-    Button1->Hint = "Programm beenden";
+    Button1->Caption = tr("Ende");
+    Button1->Hint = tr("Programm beenden");
     Button1->ShowHint = true;
     Button1->TabOrder = 0;
-    Label3 = label("Label3", 24, 120, "Unentschieden:");
+    Label3 = label("Label3", 24, 120, QT_TR_NOOP("Unentschieden:"));
     Label4 = label("Label4", 136, 40);
     Label5 = label("Label5", 136, 80);
     Label6 = label("Label6", 136, 120);
-    Label7 = label("Label7", 24, 160, "Anzahl der Spiele:");
+    Label7 = label("Label7", 24, 160, QT_TR_NOOP("Anzahl der Spiele:"));
     Label8 = label("Label8", 136, 160);
     Label9 = label("Label9", 200, 40);
     Label10 = label("Label10", 200, 80);

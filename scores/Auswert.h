@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 // Set while the evaluation window is created. Counts may come from an edited
@@ -19,6 +20,9 @@ extern std::int64_t DrawPercent;
 // The evaluation window, created when the game is left and owned by the game
 // window: each count, the number of games and each count's share.
 class TForm6 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm6)
+
 public:
     explicit TForm6(TForm* owner);
 

@@ -16,35 +16,35 @@ ScoreClaim ScoreFileClaim;
 TForm7::TForm7(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form7"));
-    Caption = "Anmeldung";
+    Caption = tr("Anmeldung");
     SetBounds(200, 108, 454, 205);
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(40, 40, 55, 13);
-    Label1->Caption = "Nachname:";
+    Label1->Caption = tr("Nachname:");
 
     Edit1 = new TEdit(this, "Edit1");
     Edit1->SetBounds(128, 40, 121, 21);
     Edit1->TabOrder = 0;
-    Edit1->setAccessibleName(QStringLiteral("Nachname"));
+    Edit1->setAccessibleName(tr("Nachname"));
 
     Label2 = new TLabel(this, "Label2");
     Label2->SetBounds(40, 88, 45, 13);
-    Label2->Caption = "Vorname:";
+    Label2->Caption = tr("Vorname:");
 
     Edit2 = new TEdit(this, "Edit2");
     Edit2->SetBounds(128, 88, 121, 21);
     Edit2->TabOrder = 1;
-    Edit2->setAccessibleName(QStringLiteral("Vorname"));
+    Edit2->setAccessibleName(tr("Vorname"));
 
     Label3 = new TLabel(this, "Label3");
     Label3->SetBounds(32, 136, 388, 13);
-    Label3->Caption = "Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!";
+    Label3->Caption = tr("Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!");
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(280, 40, 75, 25);
-    Button1->Caption = "Anmelden";
-    Button1->Hint = "Anmeldung beenden";
+    Button1->Caption = tr("Anmelden");
+    Button1->Hint = tr("Anmeldung beenden");
     Button1->ShowHint = true;
     Button1->TabOrder = 2;
 
@@ -55,8 +55,8 @@ TForm7::TForm7(TForm* owner) : TForm(owner)
 
     Button2 = new TButton(this, "Button2");
     Button2->SetBounds(280, 88, 75, 25);
-    Button2->Caption = "Ende";
-    Button2->Hint = "Programm beenden";
+    Button2->Caption = tr("Ende");
+    Button2->Hint = tr("Programm beenden");
     Button2->ShowHint = true;
     Button2->TabOrder = 3;
 
@@ -69,21 +69,21 @@ void TForm7::Button1Click(TObject*)
 {
     const QString surname = Edit1->Text;
     if (surname.isEmpty())
-        Label4->Caption = "Bitte alle Felder ausfüllen!";
+        Label4->Caption = tr("Bitte alle Felder ausfüllen!");
     if (Edit2->Text().isEmpty())
-        Label4->Caption = "Bitte alle Felder ausfüllen!";
+        Label4->Caption = tr("Bitte alle Felder ausfüllen!");
     if (surname.isEmpty() || Edit2->Text().isEmpty())
         return;
     // The surname becomes a file name, which must not reach out of the working directory.
     if (!IsScoreFileName(surname)) {
-        Label4->Caption = "Bitte kein / oder \\ im Nachnamen!";
+        Label4->Caption = tr("Bitte kein / oder \\ im Nachnamen!");
         return;
     }
     // Two games in one folder under one surname would load the same score, and
     // the one that leaves last would write over the wins counted in the other.
     std::optional<ScoreClaim> claim = ScoreClaim::Take(surname);
     if (!claim) {
-        Label4->Caption = "Dieser Name wird schon in einem anderen Spiel benutzt!";
+        Label4->Caption = tr("Dieser Name wird schon in einem anderen Spiel benutzt!");
         return;
     }
     if (FileExists(surname))

@@ -8,6 +8,8 @@
 #include "scores/ScoreClaim.h"
 #include "scores/ScoreFile.h"
 
+#include <QCoreApplication>
+
 // The surname of the latest sign-in that got past the checks of the fields; it
 // names the score file. Empty until then.
 extern QString ScoreFileName;
@@ -17,6 +19,9 @@ extern ScoreClaim ScoreFileClaim;
 
 // The sign-in window, the application's main window for the whole run.
 class TForm7 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm7)
+
 public:
     explicit TForm7(TForm* owner);
 

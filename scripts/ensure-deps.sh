@@ -23,6 +23,9 @@ set -euo pipefail
 declare -ra group_build=(
   cmake ninja-build
   qt6-base-dev qt6-translations-l10n
+  # lupdate and lrelease, which build the program's translations, and the
+  # CMake package that runs them (Qt6LinguistTools).
+  qt6-l10n-tools qt6-tools-dev
   # A save gives the new score file the old one's access control list and
   # extended attributes.
   pkgconf libacl1-dev libattr1-dev

@@ -12,33 +12,33 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form3"));
-    Caption = "Spielen oder Anleitung";
+    Caption = tr("Spielen oder Anleitung");
     SetBounds(200, 108, 474, 234);
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(64, 24, 336, 30);
-    Label1->Caption = "Willkommen bei Ternio";
+    Label1->Caption = tr("Willkommen bei Ternio");
     Label1->Font = TFont{"Arial Black", -21, clWindowText, fsBold | fsItalic | fsUnderline};
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(48, 144, 75, 25);
-    Button1->Caption = "Spielen";
-    Button1->Hint = "Spiel starten";
+    Button1->Caption = tr("Spielen");
+    Button1->Hint = tr("Spiel starten");
     Button1->ShowHint = true;
     Button1->TabOrder = 0;
 
     Button3 = new TButton(this, "Button3");
     Button3->SetBounds(320, 144, 75, 25);
-    Button3->Caption = "Anleitung";
-    Button3->Hint = "Spielanleitung aufrufen";
+    Button3->Caption = tr("Anleitung");
+    Button3->Hint = tr("Spielanleitung aufrufen");
     Button3->ShowHint = true;
     Button3->TabOrder = 1;
 
     // "Ende" stands in the middle but comes last on the Tab key.
     Button2 = new TButton(this, "Button2");
     Button2->SetBounds(184, 144, 75, 25);
-    Button2->Caption = "Ende";
-    Button2->Hint = "Zurück zur Anmeldung";
+    Button2->Caption = tr("Ende");
+    Button2->Hint = tr("Zurück zur Anmeldung");
     Button2->ShowHint = true;
     Button2->TabOrder = 2;
 

@@ -6,8 +6,13 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
+
 // The start window: play, read the instructions, or go back to the sign-in.
 class TForm3 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm3)
+
 public:
     explicit TForm3(TForm* owner);
 

@@ -7,12 +7,13 @@
 // application classes take, and QCommandLineParser refuses whatever is not
 // declared to it, so a parser built on it would still carry the copy of Qt's
 // list below, and would answer in its own English messages and help layout
-// where the program speaks German. What stays hand-made is that list and one
-// loop over the arguments. The list is the one Qt documents (qt6options(7));
+// where the program speaks the player's language. What stays hand-made is that
+// list and one loop over the arguments. The list is the one Qt documents (qt6options(7));
 // it goes the day Qt can be asked for its options.
 
 #include "shell/CommandLine.h"
 
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -46,7 +47,16 @@ bool StartsWithOneOf(const QString& argument, const std::array<std::string_view,
                        [&](std::string_view option) { return argument.startsWith(QLatin1String(option)); });
 }
 
-const QString kHelp = QStringLiteral(
+// Qt installs translators only once it is up, so these texts are looked up in
+// the translation itself.
+QString Said(const QTranslator* language, const char* text)
+{
+    const QString translated = language ? language->translate("CommandLine", text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+constexpr char kHelp[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Aufruf: ternio [OPTION]...\n"
     "Drei in einer Reihe für zwei Spieler an einem Computer.\n"
     "\n"
@@ -60,17 +70,19 @@ const QString kHelp = QStringLiteral(
     "\n"
     "Mehr in »man ternio«.\n");
 
-CommandLine Refused(const QString& problem)
+CommandLine Refused(const QTranslator* language, const char* problem, const QString& argument)
 {
     CommandLine line;
     line.exitCode = 2;
-    line.error = QStringLiteral("ternio: %1\n»ternio --help« zeigt die Optionen.\n").arg(problem);
+    line.error = QStringLiteral("ternio: %1\n%2\n")
+                     .arg(Said(language, problem).arg(argument),
+                          Said(language, QT_TRANSLATE_NOOP("CommandLine", "»ternio --help« zeigt die Optionen.")));
     return line;
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments)
+CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* language)
 {
     CommandLine line;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -78,7 +90,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (argument == u"-h" || argument == u"--help") {
             line = {};
             line.exitCode = 0;
-            line.output = kHelp;
+            line.output = Said(language, kHelp);
             return line;
         }
         if (argument == u"--version") {
@@ -88,14 +100,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             return line;
         }
         if (!argument.startsWith(u'-') || argument == u"-")
-            return Refused(QStringLiteral("unerwartetes Argument »%1«").arg(argument));
+            return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument »%1«"), argument);
         const QString option = argument.startsWith(u"--") ? argument.mid(1) : argument;
         if (IsOneOf(option, kQtFlags) || StartsWithOneOf(option, kQtOptionsWithEquals))
             continue;
         if (!IsOneOf(option, kQtOptionsWithValue))
-            return Refused(QStringLiteral("unbekannte Option »%1«").arg(argument));
+            return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option »%1«"), argument);
         if (i + 1 == arguments.size())
-            return Refused(QStringLiteral("der Option »%1« fehlt ihr Wert").arg(argument));
+            return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "der Option »%1« fehlt ihr Wert"), argument);
         line.platformChosen = line.platformChosen || option == u"-platform";
         ++i;
     }
@@ -114,8 +126,9 @@ std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& dis
     return std::nullopt;
 }
 
-QString NoDisplayText()
+QString NoDisplayText(const QTranslator* language)
 {
-    return QStringLiteral("ternio: keine grafische Anzeige erreichbar; Ternio braucht X11 oder Wayland "
-                          "(DISPLAY oder WAYLAND_DISPLAY).\n");
+    return Said(language, QT_TRANSLATE_NOOP("CommandLine",
+                                            "ternio: keine grafische Anzeige erreichbar; Ternio braucht X11 oder "
+                                            "Wayland (DISPLAY oder WAYLAND_DISPLAY).\n"));
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+class QTranslator;
+
 // The program's command line, read before Qt starts, so that asking for help or
 // the version, or a mistyped option, needs no display. The program has two
 // options of its own, -h/--help and --version; every option Qt documents for
@@ -22,8 +24,9 @@ struct CommandLine {
     bool platformChosen = false;
 };
 
-// The arguments without the program's name.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// The arguments without the program's name. What it says comes in the
+// language of the translation given, else as written.
+CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* language = nullptr);
 
 // The platform plugin to ask Qt for when the user chose none, or nothing to let
 // Qt decide. The windows stand at fixed places, which only X11 grants a
@@ -33,4 +36,4 @@ std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& dis
                                            const QByteArray& waylandDisplay);
 
 // The one line for a program that finds no window system to show its windows on.
-QString NoDisplayText();
+QString NoDisplayText(const QTranslator* language = nullptr);

@@ -25,7 +25,7 @@ void ReturnToGame()
 TForm4::TForm4(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form4"));
-    Caption = "Information";
+    Caption = tr("Information");
     SetBounds(317, 169, 215, 249);
 
     Panel1 = new TPanel(this, "Panel1");
@@ -36,36 +36,36 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
     // 25 blanks put the name under the version number, as 22 do after the longer "Version:".
     Label2 = new TLabel(Panel1, "Label2");
     Label2->SetBounds(8, 8, 162, 13);
-    Label2->Caption = "Autor:                         Ternio-Team";
+    Label2->Caption = tr("Autor:                         Ternio-Team");
 
     Label3 = new TLabel(Panel1, "Label3");
     Label3->SetBounds(8, 32, 119, 13);
     // The window's own text, kept as designed: the version the information
     // window has always shown, not the package's (--version says that one).
-    Label3->Caption = "Version:                      1.3";
+    Label3->Caption = tr("Version:                      1.3");
 
     Label4 = new TLabel(Panel1, "Label4");
     Label4->SetBounds(64, 128, 53, 14);
-    Label4->Caption = "Freeware";
+    Label4->Caption = tr("Freeware");
     Label4->Font = TFont{"Arial", -11, clRed, fsBold};
 
     Label5 = new TLabel(Panel1, "Label5");
     Label5->SetBounds(8, 72, 166, 13);
-    Label5->Caption = "Der Programmierer ist von jeglicher ";
+    Label5->Caption = tr("Der Programmierer ist von jeglicher ");
 
     Label6 = new TLabel(Panel1, "Label6");
     Label6->SetBounds(8, 96, 116, 13);
-    Label6->Caption = "Haftung ausgeschloßen.";
+    Label6->Caption = tr("Haftung ausgeschloßen.");
 
     Image1 = new TImage(Panel1, "Image1");
     Image1->SetBounds(136, 112, 33, 33);
     Image1->Picture = QIcon(QStringLiteral(":/MAINICON.ico"));
-    Image1->setAccessibleName(QStringLiteral("Programmsymbol"));
+    Image1->setAccessibleName(tr("Programmsymbol"));
 
     // Created after the panel, the button lies in front of its lower part.
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(56, 176, 75, 25);
-    Button1->Caption = "Support";
+    Button1->Caption = tr("Support");
     Button1->TabOrder = 1;
 
     OnClick = Handler(this, &TForm4::FormClick);

@@ -6,8 +6,13 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
+
 // The information window: author, version and the support button.
 class TForm4 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm4)
+
 public:
     explicit TForm4(TForm* owner);
 

@@ -11,7 +11,7 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form2"));
-    Caption = "Spielanleitung";
+    Caption = tr("Spielanleitung");
     SetBounds(200, 108, 544, 375);
 
     // Each label carries the window's font as its own.
@@ -19,7 +19,7 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(160, 8, 265, 23);
-    Label1->Caption = "Willkommen bei Ternio";
+    Label1->Caption = tr("Willkommen bei Ternio");
     Label1->Font = TFont{"Arial Black", -16, clBlack, fsBold | fsItalic | fsUnderline};
 
     // The rules run over Label3 to Label8 as one paragraph broken by hand; the
@@ -30,29 +30,29 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
         QRect bounds;
         const char* caption;
     } body[] = {
-        {Label2, "Label2", {16, 40, 307, 13}, "Hier ist nun die Spielanleitung für alle, die das Spiel nicht kennen:"},
+        {Label2, "Label2", {16, 40, 307, 13}, QT_TR_NOOP("Hier ist nun die Spielanleitung für alle, die das Spiel nicht kennen:")},
         {Label3, "Label3", {16, 64, 465, 13},
-         "Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün)."},
+         QT_TR_NOOP("Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün).")},
         {Label4, "Label4", {16, 88, 464, 13},
-         "Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu "},
+         QT_TR_NOOP("Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu ")},
         {Label5, "Label5", {16, 112, 478, 13},
-         "belegen. Eine Reihe besteht immer aus drei Feldern, also muß jedes Feld dieser Reihe dieselbe Farbe "},
-        {Label6, "Label6", {16, 136, 230, 13}, "haben. Jedes Feld kann nur eine Farbe haben!!! "},
+         QT_TR_NOOP("belegen. Eine Reihe besteht immer aus drei Feldern, also muß jedes Feld dieser Reihe dieselbe Farbe ")},
+        {Label6, "Label6", {16, 136, 230, 13}, QT_TR_NOOP("haben. Jedes Feld kann nur eine Farbe haben!!! ")},
         {Label7, "Label7", {16, 160, 487, 13},
-         "Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es insgesamt 8 Kombinationen das "},
-        {Label8, "Label8", {16, 184, 89, 13}, "Spiel zu gewinnen."},
-        {Label9, "Label9", {96, 216, 344, 13}, "Ich hoffe Sie haben alles verstanden, sonst probieren Sie es einfach aus."},
+         QT_TR_NOOP("Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es insgesamt 8 Kombinationen das ")},
+        {Label8, "Label8", {16, 184, 89, 13}, QT_TR_NOOP("Spiel zu gewinnen.")},
+        {Label9, "Label9", {96, 216, 344, 13}, QT_TR_NOOP("Ich hoffe Sie haben alles verstanden, sonst probieren Sie es einfach aus.")},
     };
     for (const auto& [label, name, bounds, caption] : body) {
         label = new TLabel(this, name);
         label->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-        label->Caption = QString::fromUtf8(caption);
+        label->Caption = tr(caption);
         label->Font = bodyFont;
     }
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(192, 264, 153, 49);
-    Button1->Caption = "Zum Spiel";
+    Button1->Caption = tr("Zum Spiel");
     Button1->Font = TFont{"Arial Black", -19, clWindowText, 0};
     Button1->TabOrder = 0;
 

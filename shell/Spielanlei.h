@@ -6,8 +6,13 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
+
 // The instructions window: the rules of the game, and the way into it.
 class TForm2 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm2)
+
 public:
     explicit TForm2(TForm* owner);
 

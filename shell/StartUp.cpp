@@ -9,17 +9,38 @@
 #include "shell/WindowFlow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// The program's translations are built into it, one file a language.
+const QString kTranslationsFolder = QStringLiteral(":/i18n");
+const QString kTranslationsName = QStringLiteral("ternio");
+
+// What the command line says is said before Qt starts, when Qt has no
+// translators installed yet; it reads the same file the windows will.
+const QTranslator* CommandLineTexts()
+{
+    static QTranslator* const texts = [] {
+        auto* translator = new QTranslator;
+        if (!translator->load(PlayersLanguage(), kTranslationsName, QStringLiteral("_"), kTranslationsFolder)) {
+            delete translator;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return translator;
+    }();
+    return texts;
+}
 
 void FollowCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = ReadCommandLine(arguments);
+    const CommandLine commandLine = ReadCommandLine(arguments, CommandLineTexts());
     if (commandLine.exitCode) {
         Print(commandLine.output, stdout);
         Print(commandLine.error, stderr);
@@ -51,12 +72,54 @@ void SpareWakeUps()
 
 }  // namespace
 
+QStringList TranslatedLanguages()
+{
+    QStringList languages;
+    const QString prefix = kTranslationsName + u'_';
+    const QStringList files =
+        QDir(kTranslationsFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        languages.append(file.mid(prefix.size()).chopped(3));
+    return languages;
+}
+
+QLocale ChooseLanguage(const QStringList& playersLanguages, const QStringList& translated)
+{
+    const QLocale german(QLocale::German);
+    for (const QString& name : playersLanguages) {
+        const QLocale wanted(name);
+        // C and POSIX name no language: the machine was set up for none, and
+        // the program speaks as it was written.
+        if (wanted.language() == QLocale::German || wanted.language() == QLocale::C)
+            return german;
+        if (translated.contains(QLocale::languageToCode(wanted.language())))
+            return wanted;
+    }
+    if (playersLanguages.isEmpty())
+        return german;
+    // A player whose languages the program does not speak reads English
+    // sooner than German.
+    return translated.contains(u"en") ? QLocale(QLocale::English) : german;
+}
+
+QLocale PlayersLanguage()
+{
+    // Under C or POSIX, LANGUAGE goes unread, as gettext and man leave it: the
+    // machine names no language, whatever list a profile exported. Qt's list
+    // of the player's languages would still begin with it.
+    const QLocale system = QLocale::system();
+    const QStringList playersLanguages = system.language() == QLocale::C ? QStringList{} : system.uiLanguages();
+    return ChooseLanguage(playersLanguages, TranslatedLanguages());
+}
+
 void MakeApplicationSettings()
 {
-    Application->NoDisplayMessage = NoDisplayText();
-    // Qt's own texts (the error box's button, key names in menus) in German,
-    // like the program's.
-    Application->QtTextsLanguage = QLocale(QLocale::German);
+    Application->ProgramTranslationsFolder = kTranslationsFolder;
+    Application->ProgramTranslationsName = kTranslationsName;
+    // Qt's own texts (the error box's buttons, key names in menus) follow the
+    // program's.
+    Application->Language = PlayersLanguage();
+    Application->NoDisplayMessage = NoDisplayText(CommandLineTexts());
     // The designed colours (white, yellow and green cells, a black heading, a
     // red "Freeware") were chosen against the light window background of their
     // day; on a dark desktop scheme black text would stand on black.

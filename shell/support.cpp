@@ -22,7 +22,7 @@ void BackToInformation()
 TForm5::TForm5(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form5"));
-    Caption = "Support";
+    Caption = tr("Support");
     SetBounds(285, 246, 235, 134);
 
     Panel1 = new TPanel(this, "Panel1");
@@ -32,7 +32,7 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(Panel1, "Label1");
     Label1->SetBounds(8, 16, 62, 13);
-    Label1->Caption = "Ternio-Team";
+    Label1->Caption = tr("Ternio-Team");
 
     // The hand and the empty hint only look like a link: the address opens nothing.
     Label2 = new TLabel(Panel1, "Label2");

@@ -6,8 +6,13 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
+
 // The support window: the author's name and contact addresses.
 class TForm5 : public TForm {
+    // The texts the player reads are looked up under this form's name.
+    Q_DECLARE_TR_FUNCTIONS(TForm5)
+
 public:
     explicit TForm5(TForm* owner);
 

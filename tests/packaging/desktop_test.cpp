@@ -93,18 +93,36 @@ std::pair<QString, QString> MetadataInEnglish()
     return {summary, description};
 }
 
-// Catches an English text that a user reads before installing, in the menu or
-// in a software centre, no longer saying that the game itself speaks German.
-TEST(DesktopEntryTest, EnglishTextsSayTheGameIsInGerman)
+// The languages the AppStream metadata says the game speaks.
+QStringList MetadataLanguages()
 {
+    QFile file(QStringLiteral(TERNIO_PACKAGING_SOURCE_DIR "/%1.metainfo.xml").arg(QGuiApplication::desktopFileName()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QStringList languages;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"lang")
+            languages << xml.readElementText();
+    languages.sort();
+    return languages;
+}
+
+// Catches a translation built into the game that a software centre would not
+// list, and an English text a user reads before installing, in the menu or in
+// a software centre, that still says the game speaks German alone.
+TEST(DesktopEntryTest, TextsNameTheLanguagesTheGameSpeaks)
+{
+    QStringList spoken = TranslatedLanguages() << QStringLiteral("de");
+    spoken.sort();
+    EXPECT_EQ(MetadataLanguages(), spoken);
     const auto [summary, description] = MetadataInEnglish();
     const std::pair<const char*, QString> texts[] = {
         {"the menu entry's comment", ReadDesktopEntry().values.value(QStringLiteral("Comment"))},
         {"the metadata's summary", summary},
-        {"the metadata's description", description},
     };
     for (const auto& [where, text] : texts)
-        EXPECT_TRUE(text.contains(u"German")) << where << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"German")) << where << ": " << text.toStdString();
+    EXPECT_TRUE(description.contains(u"speaks English and German")) << description.toStdString();
 }
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

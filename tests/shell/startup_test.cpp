@@ -234,12 +234,14 @@ TEST(ProgramTest, ASignalAtTheFirstMomentEndsTheProgramWithZero)
 }
 
 // The environment of a run of the program from a shell: no window system of the
-// test's, unless a case names one.
+// test's, unless a case names one, and a machine that names no language, so
+// that the program speaks German whatever language the test's machine speaks.
 QProcessEnvironment ShellEnvironment(const QStringList& settings)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (const QString& setting : settings)
         environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     return environment;
@@ -315,7 +317,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"AnUnknownOption", {"--bogus"}, {}, 2, "",
                                 "ternio: unbekannte Option »--bogus«\n»ternio --help« zeigt die Optionen.\n"},
                     CommandCase{"NoDisplayAtAll", {}, {}, 1, "", NoDisplayText()},
-                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()}),
+                    CommandCase{"AnXServerThatIsNotThere", {}, {"DISPLAY=:64999"}, 1, "", NoDisplayText()},
+                    // What the command line says follows the player's languages
+                    // too, though it is said before Qt starts.
+                    CommandCase{"HelpInGerman", {"--help"}, {"LANG=de_DE.UTF-8"}, 0, "Aufruf: ternio [OPTION]...\n", ""},
+                    CommandCase{"HelpInEnglish", {"--help"}, {"LANGUAGE=en", "LANG=en_US.UTF-8"}, 0,
+                                "Usage: ternio [OPTION]...\n", ""},
+                    CommandCase{"HelpUnderCWithALanguageList", {"--help"}, {"LANGUAGE=en", "LC_ALL=C"}, 0,
+                                "Aufruf: ternio [OPTION]...\n", ""},
+                    CommandCase{"AnUnknownOptionInEnglish", {"--bogus"}, {"LANG=en_GB.UTF-8"}, 2, "",
+                                "ternio: unknown option '--bogus'\nTry 'ternio --help' to see the options.\n"},
+                    CommandCase{"NoDisplayInEnglish", {}, {"LC_ALL=en_US.UTF-8"}, 1, "",
+                                "ternio: cannot reach a graphical display; Ternio needs X11 or Wayland "
+                                "(DISPLAY or WAYLAND_DISPLAY).\n"}),
     testing::PrintToStringParamName());
 
 // Whether Qt has the platform plugin of that name.

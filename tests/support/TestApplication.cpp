@@ -48,6 +48,9 @@ int main(int argc, char* argv[])
     // names, for one, begin with the program's name.
     NameTheProgram();
     MakeApplicationSettings();
+    // The tests read the texts as written, in German, whatever language the
+    // machine they run on speaks; the language tests choose their own.
+    Application->Language = QLocale(QLocale::German);
     Application->Initialize(argc, argv);
     Application->Title = "Ternio";
     Application->ErrorReporter = [](const QString& caption, const QString& text) {

@@ -90,6 +90,9 @@ class Desktop:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_CACHE_HOME": os.path.join(home, ".cache"),
             "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            # The scenarios hear the program in German, the language its texts
+            # are written in: C names no language, and nothing else here names
+            # one (no LANGUAGE, LC_ALL or LC_MESSAGES), so it speaks as written.
             "LANG": "C.UTF-8",
             # No settings daemon: the accessibility launcher reads its settings from memory.
             "GSETTINGS_BACKEND": "memory",
