@@ -173,6 +173,16 @@ void TApplication::InstallEndOfSessionHandlers()
     QObject::connect(notifier, &QSocketNotifier::activated, [] { Halt(); });
 }
 
+std::chrono::milliseconds TApplication::GetHaltTimeLimit() const
+{
+    return ::HaltTimeLimit();
+}
+
+void TApplication::SetHaltTimeLimit(std::chrono::milliseconds value)
+{
+    ::SetHaltTimeLimit(value);
+}
+
 void TApplication::SetTitle(QString value)
 {
     title_ = std::move(value);
@@ -262,12 +272,12 @@ void TApplication::DestroyForms()
 
 void Halt(int exitCode)
 {
-    {
-        const BoundedHalt bound(exitCode, Application->HaltTimeLimit);
-        Application->DestroyForms();
-    }
-    if (Application->ProcessExit)
+    BeginEnding(exitCode);
+    Application->DestroyForms();
+    if (Application->ProcessExit) {
+        CancelEnding();
         Application->ProcessExit(exitCode);
+    }
     std::exit(exitCode);
 }
 

@@ -33,6 +33,8 @@ class TApplication {
     void SetTitle(QString value);
     QLocale GetLanguage() const { return language_; }
     void SetLanguage(QLocale value);
+    std::chrono::milliseconds GetHaltTimeLimit() const;
+    void SetHaltTimeLimit(std::chrono::milliseconds value);
 
 public:
     // Sets up Qt for the program: the window system, the language of the
@@ -107,12 +109,16 @@ public:
     // How a halt ends the process; std::exit unless a test replaces it. The
     // function must not return: a test's throws HaltSignal.
     std::function<void(int exitCode)> ProcessExit;
-    // How long a halt may take to destroy the forms. Hiding a window can wait
-    // on the window system, and one that no longer answers would keep the
-    // program from ever ending: past this time, or at a further ending signal
-    // once the halt is seen to hang, the process ends at once with the halt's
-    // exit code, without the rest of the exit procedures.
-    std::chrono::milliseconds HaltTimeLimit{2000};
+    // How long a halt may take (2 s unless set). Hiding a window can wait on
+    // the window system, and one that no longer answers would keep the program
+    // from ever ending: past this time, or at a further ending signal once the
+    // halt is seen to hang, the process ends at once with the halt's exit code,
+    // without the rest of the exit procedures. A signal that asks the program
+    // to end is bounded the same way, also before the halt begins
+    // (EndOfSession.h).
+    Property<TApplication, std::chrono::milliseconds, &TApplication::GetHaltTimeLimit,
+             &TApplication::SetHaltTimeLimit>
+        HaltTimeLimit{this};
 
 private:
     void InstallTranslations();
@@ -138,7 +144,7 @@ extern TApplication* const Application;
 // Ends the program at once and never returns: the exit procedures (the
 // application's forms destroyed without any close handler), then the process ends
 // with the exit code, running static destructors on the way. Nothing is saved.
-// Bounded by the application's HaltTimeLimit.
+// Bounded by the application's HaltTimeLimit, static destructors included.
 [[noreturn]] void Halt(int exitCode = 0);
 
 // Writes text to stdout or stderr in the terminal's encoding: what a program

@@ -409,7 +409,8 @@ void TStrings::SaveToFile(const QString& fileName) const
     // at the end, so a directory that may be searched but not read is held
     // without, and not synced.
     int directoryHandle = ::open(directoryPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directoryHandle < 0)
+    const bool directoryReadable = directoryHandle >= 0;
+    if (!directoryReadable)
         directoryHandle = ::open(directoryPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (directoryHandle < 0)
         CannotCreate(fileName);
@@ -452,9 +453,13 @@ void TStrings::SaveToFile(const QString& fileName) const
         throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
     if (!file.Replace(name, !exists))
         CannotCreate(fileName);
-    // So that the new name survives a power cut. The new file is in place by now
-    // and the old one gone, so a failure here has nothing left to undo.
-    (void)::fsync(directoryHandle);
+    // So that the new name survives a power cut. The new file is in place by
+    // now and the old one gone, so a failure here has nothing left to undo; but
+    // the disk may have lost the new name, and with it the new content, so the
+    // save is not reported done. A file system that syncs no folders (EINVAL)
+    // loses nothing by it.
+    if (directoryReadable && ::fsync(directoryHandle) != 0 && errno != EINVAL)
+        throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
 }
 
 void TStrings::SaveToStream(QIODevice& device) const

@@ -49,7 +49,9 @@ public:
     //   synced to the disk, and only then renamed over the name. A failed
     //   write, a full disk included, leaves the old file as it was and raises
     //   EWriteError "Stream-Write-Fehler"; a link put in the name's place
-    //   meanwhile is replaced, never written through.
+    //   meanwhile is replaced, never written through. So does a failed sync of
+    //   the directory after the rename, which leaves the new file in place but
+    //   perhaps not on the disk.
     // - Never wider: the file keeps its owner and group where the process may
     //   set them, and its permissions whole (mode, access control list,
     //   extended attributes). A file whose permissions cannot be read or given

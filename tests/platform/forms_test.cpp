@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -516,22 +517,44 @@ private:
     QString name_;
 };
 
+// Whether the process catches SIGTERM by now: sent sooner, it would end the
+// process the default way, before the program could say anything about it.
+bool CatchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
 struct SilentDisplayCase : NamedCase {
+    enum When {
+        BeforeTheStart,        // the probe cannot even connect, as with a display hung already
+        OnceShown,             // the halt that SIGTERM starts waits on the display
+        WhileTheLoopWaitsOnIt  // the message loop never gets to the halt
+    };
     QStringList arguments;
+    When silent;
     bool signalAgain;
 };
 
 
 class HaltOnASilentDisplay : public testing::TestWithParam<SilentDisplayCase> {};
 
-// Catches a halt that waits for a display that no longer answers, with every
-// further signal ignored, so that only SIGKILL could end the program: hiding
-// the window under the pointer asks the server where the pointer is. The
-// halt must end the process with its exit code once its time is up, or at
-// once when signalled again (the probe's halt may then take a minute, so
-// only that signal can end it in time).
+// Catches an ending that waits for a display that no longer answers, with
+// every further signal ignored, so that only SIGKILL could end the program:
+// hiding the window under the pointer asks the server where the pointer is,
+// and so do the probe's own questions, which hold the message loop before
+// the halt can even begin; at the start, connecting waits for the server's
+// answer. The process must end with the halt's exit code once the time is up,
+// or at once when signalled again after a moment (the probe's halt may then
+// take a minute, so only that signal can end it in time).
 TEST_P(HaltOnASilentDisplay, EndsTheProcessWithTheHaltsExitCode)
 {
+    const SilentDisplayCase& c = GetParam();
     SilentDisplay display;
     if (display.Name().isEmpty())
         GTEST_SKIP() << "No X server could be started: " << display.Errors().toStdString();
@@ -540,16 +563,32 @@ TEST_P(HaltOnASilentDisplay, EndsTheProcessWithTheHaltsExitCode)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display.Name());
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(HALT_PROBE), GetParam().arguments);
-    ASSERT_TRUE(probe.waitForReadyRead(30000)) << probe.readAllStandardError().toStdString();
-    ASSERT_EQ(probe.readLine(), "shown\n");
+    if (c.silent == SilentDisplayCase::BeforeTheStart)
+        display.FallSilent();
+    probe.start(QStringLiteral(HALT_PROBE), c.arguments);
+    if (c.silent == SilentDisplayCase::BeforeTheStart) {
+        ASSERT_TRUE(probe.waitForStarted(30000));
+        for (int wait = 0; wait < 3000 && !CatchesSigterm(probe.processId()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(CatchesSigterm(probe.processId()));
+    } else {
+        ASSERT_TRUE(probe.waitForReadyRead(30000)) << probe.readAllStandardError().toStdString();
+        ASSERT_EQ(probe.readLine(), "shown\n");
+        display.FallSilent();
+    }
+    if (c.silent == SilentDisplayCase::WhileTheLoopWaitsOnIt) {
+        // The probe asks every 10 ms; once it has stopped saying so, a
+        // question waits for an answer that never comes.
+        while (probe.waitForReadyRead(300))
+            probe.readAll();
+        ASSERT_TRUE(probe.readAll().isEmpty());
+    }
 
-    display.FallSilent();
     ::kill(pid_t(probe.processId()), SIGTERM);
     bool ended = false;
     for (int wait = 0; wait < 30 && !ended; ++wait) {
         ended = probe.waitForFinished(500);
-        if (!ended && GetParam().signalAgain)
+        if (!ended && c.signalAgain)
             ::kill(pid_t(probe.processId()), SIGTERM);
     }
     if (!ended) {
@@ -562,8 +601,15 @@ TEST_P(HaltOnASilentDisplay, EndsTheProcessWithTheHaltsExitCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfSessionTest, HaltOnASilentDisplay,
-                         testing::Values(SilentDisplayCase{"WhenItsTimeIsUp", {"shown"}, false},
-                                         SilentDisplayCase{"AtASecondSignal", {"shown", "patient"}, true}),
+                         testing::Values(
+                             SilentDisplayCase{"WhenItsTimeIsUp", {"shown"}, SilentDisplayCase::OnceShown, false},
+                             SilentDisplayCase{"AtASecondSignal", {"shown", "patient"}, SilentDisplayCase::OnceShown, true},
+                             SilentDisplayCase{"BeforeTheHaltWhenItsTimeIsUp", {"stuck"},
+                                               SilentDisplayCase::WhileTheLoopWaitsOnIt, false},
+                             SilentDisplayCase{"BeforeTheHaltAtASecondSignal", {"stuck", "patient"},
+                                               SilentDisplayCase::WhileTheLoopWaitsOnIt, true},
+                             SilentDisplayCase{"AtTheStartWhenItsTimeIsUp", {"shown"}, SilentDisplayCase::BeforeTheStart,
+                                               false}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -692,6 +692,40 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveCopyingAnAttributeThatFails,
                                          AttributeErrorCase{"AFileSystemWithoutAttributes", EOPNOTSUPP, true}),
                          testing::PrintToStringParamName());
 
+struct FolderSyncErrorCase : NamedCase {
+    int error;  // what syncing the folder fails with once the new file has its name
+    bool saved; // or reported as a failed write
+};
+
+
+class SaveWhoseFolderSyncFails : public StringsFiles, public testing::WithParamInterface<FolderSyncErrorCase> {};
+
+// Catches a save that reports success although the disk failed after the
+// rename, so that the new name may never reach it and the score be lost
+// without a word; only a file system that syncs no folders at all saves.
+TEST_P(SaveWhoseFolderSyncFails, IsReportedAsAFailedWrite)
+{
+    const QString file = Path("Meier");
+    WriteBytes(file, "1\r\n");
+
+    const ProbeResult result = SaveInAProbe(file, QStringLiteral("2"),
+        FailingCalls("TERNIO_FAIL_FOLDER_SYNC", QString::number(GetParam().error)));
+
+    if (GetParam().saved) {
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    } else {
+        EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+        EXPECT_EQ(result.output, QStringLiteral("EWriteError: Stream-Write-Fehler\n"));
+    }
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Meier")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveWhoseFolderSyncFails,
+                         testing::Values(FolderSyncErrorCase{"AnInputOutputError", EIO, false},
+                                         FolderSyncErrorCase{"NoRoomLeft", ENOSPC, false},
+                                         FolderSyncErrorCase{"AFileSystemThatSyncsNoFolders", EINVAL, true}),
+                         testing::PrintToStringParamName());
+
 // Users that exist on every Debian system, for saves under another user.
 constexpr uid_t kSaver = 65534;     // nobody, group nogroup
 constexpr uid_t kOtherUser = 1;     // daemon, group daemon

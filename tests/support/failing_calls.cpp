@@ -8,6 +8,9 @@
 //                                        file fails with that error number
 //   TERNIO_NO_O_TMPFILE=1                a nameless file cannot be made (open
 //                                        with O_TMPFILE fails with EOPNOTSUPP)
+//   TERNIO_FAIL_FOLDER_SYNC=<errno>      syncing a directory fails with that
+//                                        error number, as when the disk fails
+//                                        after the file was written
 
 #include <cerrno>
 #include <cstdarg>
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -48,6 +52,18 @@ int fsetxattr(int fd, const char* name, const void* value, size_t size, int flag
     }
     static const auto next = Next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr");
     return next(fd, name, value, size, flags);
+}
+
+int fsync(int fd)
+{
+    struct stat info {};
+    const char* error = std::getenv("TERNIO_FAIL_FOLDER_SYNC");
+    if (error && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = std::atoi(error);
+        return -1;
+    }
+    static const auto next = Next<int (*)(int)>("fsync");
+    return next(fd);
 }
 
 int openat(int directory, const char* path, int flags, ...)

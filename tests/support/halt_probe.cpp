@@ -12,10 +12,14 @@
 //   halt_probe shown  shows the main window over the whole screen, under the
 //                     pointer, prints "shown" and waits for a signal; with
 //                     "patient" after it, a halt may take a minute
+//   halt_probe stuck  as shown, then asks the display where the pointer is,
+//                     printing "asking" before each question, every 10 ms:
+//                     a display that falls silent holds the message loop
 
 #include "platform/Application.h"
 #include "platform/Timer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -55,7 +59,8 @@ int main(int argc, char* argv[])
     // The probe's own argument is no option of the program's.
     const bool fromABox = argc > 1 && std::strcmp(argv[1], "box") == 0;
     const bool busy = argc > 1 && std::strcmp(argv[1], "busy") == 0;
-    const bool shown = argc > 1 && std::strcmp(argv[1], "shown") == 0;
+    const bool stuck = argc > 1 && std::strcmp(argv[1], "stuck") == 0;
+    const bool shown = stuck || (argc > 1 && std::strcmp(argv[1], "shown") == 0);
     if (argc > 2 && std::strcmp(argv[2], "patient") == 0)
         Application->HaltTimeLimit = std::chrono::minutes(1);
     argc = 1;
@@ -65,9 +70,18 @@ int main(int argc, char* argv[])
         // Hiding a window the pointer rests on asks the window system where
         // the pointer is, and waits for the answer.
         mainWindow->setGeometry(QGuiApplication::primaryScreen()->geometry());
-        QTimer::singleShot(200, [] {
+        QTimer::singleShot(200, [stuck] {
             std::puts("shown");
             std::fflush(stdout);
+            if (!stuck)
+                return;
+            auto* asking = new QTimer(mainWindow);
+            QObject::connect(asking, &QTimer::timeout, [] {
+                std::puts("asking");
+                std::fflush(stdout);
+                (void)QCursor::pos();
+            });
+            asking->start(10);
         });
         Application->Run();
         return 3;
