@@ -22,6 +22,7 @@
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -103,10 +104,34 @@ void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
     ::unlinkat(directory, name.constData(), AT_REMOVEDIR);
 }
 
-// Removes what saves killed part way left: hiding folders of ours that no
-// save holds, and the files that saves of earlier versions hid beside the
-// file under a name that states the file's inode number, which no other
-// file can have, if they are ours, have no other name and no one holds them.
+// Removes the entry if it is what a killed save left: a hiding folder of
+// ours that no save holds, or a file that a save of an earlier version hid
+// beside the file under a name that states the file's inode number, which no
+// other file can have, if it is ours, has no other name and no one holds it.
+void RemoveIfLeftover(int directory, const QByteArray& name)
+{
+    struct stat info {};
+    if (::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != ::geteuid())
+        return;
+    const bool folder = S_ISDIR(info.st_mode);
+    if (!folder
+        && (!S_ISREG(info.st_mode) || info.st_nlink != 1
+            || name != HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16)))
+        return;
+    const int handle = OpenSame(directory, name, info);
+    if (handle < 0)
+        return;
+    if (HoldWhileNamed(directory, name, handle)) {
+        if (folder)
+            RemoveHidingFolder(directory, name, handle);
+        else
+            ::unlinkat(directory, name.constData(), 0);
+    }
+    ::close(handle);
+}
+
+// Removes what saves killed part way left in the directory, where it can be
+// listed.
 void RemoveLeftovers(int directory)
 {
     const int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -119,25 +144,8 @@ void RemoveLeftovers(int directory)
     const QByteArray prefix = HiddenPrefix();
     while (const dirent* entry = ::readdir(entries)) {
         const QByteArray name(entry->d_name);
-        struct stat info {};
-        if (!name.startsWith(prefix) || ::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || info.st_uid != ::geteuid())
-            continue;
-        const bool folder = S_ISDIR(info.st_mode);
-        if (!folder
-            && (!S_ISREG(info.st_mode) || info.st_nlink != 1
-                || name != prefix + QByteArray::number(quint64(info.st_ino), 16)))
-            continue;
-        const int handle = OpenSame(directory, name, info);
-        if (handle < 0)
-            continue;
-        if (HoldWhileNamed(directory, name, handle)) {
-            if (folder)
-                RemoveHidingFolder(directory, name, handle);
-            else
-                ::unlinkat(directory, name.constData(), 0);
-        }
-        ::close(handle);
+        if (name.startsWith(prefix))
+            RemoveIfLeftover(directory, name);
     }
     ::closedir(entries);
 }
@@ -151,7 +159,8 @@ public:
     // link. The mode is narrowed by the umask. Where the file system cannot
     // make a nameless file, the file is made in a hiding folder at once,
     // unless the directory could not let that folder go again.
-    NewFile(int directory, mode_t mode, bool directoryLetsNamesGo) : directory_(directory)
+    NewFile(int directory, const QByteArray& name, mode_t mode, bool directoryLetsNamesGo)
+        : directory_(directory), name_(name)
     {
         handle_ = ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (handle_ >= 0) {
@@ -198,8 +207,16 @@ public:
     }
 
 private:
-    // A name that hides the folder from a listing and says whose it is.
-    static QByteArray HiddenName()
+    // A name that hides the folder from a listing and says whose it is: the
+    // one this user's saves of this file try first, so that the next of them
+    // finds what a killed one left there, also in a folder it cannot list (a
+    // drop box); and one of chance, for a save while another one holds that.
+    QByteArray OwnHiddenName() const
+    {
+        const QByteArray saverAndFile = QByteArray::number(::geteuid()) + '/' + name_;
+        return HiddenPrefix() + QCryptographicHash::hash(saverAndFile, QCryptographicHash::Sha256).toHex().left(32);
+    }
+    static QByteArray RandomHiddenName()
     {
         static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         QByteArray name = HiddenPrefix();
@@ -213,8 +230,9 @@ private:
     // name is tried.
     bool MakeHidingFolder()
     {
+        RemoveIfLeftover(directory_, OwnHiddenName());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = HiddenName();
+            const QByteArray name = attempt == 0 ? OwnHiddenName() : RandomHiddenName();
             if (::mkdirat(directory_, name.constData(), 0700) != 0) {
                 if (errno == EEXIST)
                     continue;
@@ -251,6 +269,7 @@ private:
     }
 
     int directory_;
+    QByteArray name_;
     int handle_ = -1;
     int folder_ = -1;
     QByteArray folderName_;
@@ -441,7 +460,7 @@ void TStrings::SaveToFile(const QString& fileName) const
     // outdated, and an entry that it would have refused is replaced.
     // A file that replaces another is the process's alone until it has taken
     // over the other's owner and permissions.
-    NewFile file(directoryHandle, exists ? 0600 : 0666, letsNamesGo);
+    NewFile file(directoryHandle, name, exists ? 0600 : 0666, letsNamesGo);
     if (!file.IsOpen() || (exists && !TakeOver(directoryHandle, name, old, file.Handle())))
         CannotCreate(fileName);
     QFile stream;

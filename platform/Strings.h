@@ -66,8 +66,10 @@ public:
     //   between naming the file and the rename), and is named from the start
     //   where it does not. Either way it is named only inside a folder of the
     //   save's own, hidden under a name that starts with a full stop, the
-    //   application's name and "-"; the next save in the directory, by whoever
-    //   made that folder, removes one that a killed save left.
+    //   application's name and "-". A later save by whoever made that folder
+    //   removes one that a killed save left: the next save of the same file
+    //   finds it by its name, also in a directory it may not list (a drop
+    //   box), and any save in a directory it may list finds them all.
     void SaveToFile(const QString& fileName) const;
     // The writing part of SaveToFile, for any device.
     void SaveToStream(QIODevice& device) const;

@@ -1446,4 +1446,51 @@ INSTANTIATE_TEST_SUITE_P(Strings, KilledSaveLeavesNothing,
                          testing::PrintToStringParamName());
 
 
+struct KilledAtTheRenameCase : NamedCase {
+    bool namelessFiles;  // whether the file system can make a nameless file
+    bool inADropBox;     // a folder the saver may write and search but not read (1733)
+};
+
+
+class SaveKilledAtTheRename : public StringsFiles, public testing::WithParamInterface<KilledAtTheRenameCase> {};
+
+// Catches what a save killed at the worst moment, its rename, leaves for
+// good: the next save of the same file by the same user must remove it, also
+// in a drop box, whose entries the saver cannot list.
+TEST_P(SaveKilledAtTheRename, LeavesNothingAfterTheNextSave)
+{
+    const KilledAtTheRenameCase& c = GetParam();
+    const QString file = Path("punkte.txt");
+    WriteBytes(file, "1\r\n");
+    std::optional<uid_t> saver;
+    if (c.inADropBox) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "Only root can set up a drop box that another user saves into.";
+        ASSERT_EQ(::chown(Native(file).constData(), kSaver, kSaver), 0);
+        ASSERT_EQ(::chmod(Native(Directory()).constData(), 01733), 0);
+        saver = kSaver;
+    }
+    QProcessEnvironment killed = FailingCalls("TERNIO_DIE_AT_RENAME", QStringLiteral("1"));
+    QProcessEnvironment next;
+    if (!c.namelessFiles) {
+        killed.insert(QStringLiteral("TERNIO_NO_O_TMPFILE"), QStringLiteral("1"));
+        next = FailingCalls("TERNIO_NO_O_TMPFILE", QStringLiteral("1"));
+    }
+
+    ASSERT_EQ(SaveInAProbe(file, QStringLiteral("2"), killed, saver).exitCode, -1) << "the save was not killed";
+    ASSERT_GT(Entries().size(), 1) << "the killed save left nothing behind";
+    const ProbeResult result = SaveInAProbe(file, QStringLiteral("3"), next, saver);
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
+    EXPECT_EQ(ReadBytes(file), "3\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, SaveKilledAtTheRename,
+                         testing::Values(KilledAtTheRenameCase{"InAFolderOfItsOwn", true, false},
+                                         KilledAtTheRenameCase{"WithoutNamelessFiles", false, false},
+                                         KilledAtTheRenameCase{"InADropBox", true, true},
+                                         KilledAtTheRenameCase{"InADropBoxWithoutNamelessFiles", false, true}),
+                         testing::PrintToStringParamName());
+
+
 }  // namespace

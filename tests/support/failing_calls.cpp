@@ -11,8 +11,12 @@
 //   TERNIO_FAIL_FOLDER_SYNC=<errno>      syncing a directory fails with that
 //                                        error number, as when the disk fails
 //                                        after the file was written
+//   TERNIO_DIE_AT_RENAME=1               the process is killed (SIGKILL) as
+//                                        it renames a file, as a save killed
+//                                        at the worst moment is
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +68,14 @@ int fsync(int fd)
     }
     static const auto next = Next<int (*)(int)>("fsync");
     return next(fd);
+}
+
+int renameat(int fromDirectory, const char* from, int toDirectory, const char* to)
+{
+    if (std::getenv("TERNIO_DIE_AT_RENAME") != nullptr)
+        std::raise(SIGKILL);
+    static const auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
+    return next(fromDirectory, from, toDirectory, to);
 }
 
 int openat(int directory, const char* path, int flags, ...)
