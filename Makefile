@@ -7,8 +7,9 @@
 # and runs every test (first that every file says whose it is, and that
 # debian/copyright agrees), once plainly (then the end-to-end scenarios on a private
 # display) and once under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# last builds the Debian package, without its unit tests (they have just run),
-# so that lintian and hardening-check look at it.
+# last builds the Debian package as a build daemon does, whose unit tests then
+# run once more without root and without a home, so that lintian and
+# hardening-check look at it.
 # `make package` builds the Debian packages from debian/, and `make autopkgtest`
 # runs the end-to-end scenarios against the package installed on this machine.
 # `make fresh RELEASE=trixie` runs `make test` on a fresh, minimal Debian system
@@ -49,7 +50,7 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
-	DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
+	JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)
 
 # Debian's own build, in a copy of the checkout under $(PKG_BUILD)/.
 package:

@@ -11,8 +11,10 @@
 # their .changes and .buildinfo) and the source package (ternio_*.dsc and its
 # tarballs). The build runs in OUT_DIR/ternio-VERSION, a copy of the checkout's
 # files as they are now, committed or not, so that the checkout stays clean and
-# uncommitted changes are tried too. DEB_BUILD_OPTIONS reaches the build:
-# nocheck leaves out the unit tests. JOBS sets the build's parallel jobs.
+# uncommitted changes are tried too. The build runs as a build daemon's does,
+# without root and without a home, and so do the unit tests in it.
+# DEB_BUILD_OPTIONS reaches the build: nocheck leaves out the unit tests. JOBS
+# sets the build's parallel jobs.
 #
 # Fails when debian/ and scripts/ensure-deps.sh name different dependencies,
 # when lintian reports an error or a warning on either binary package or the
@@ -52,7 +54,14 @@ tar -C "$out" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
     xz -9 >"$out/ternio_$upstream.orig.tar.xz"
 (cd "$out" && dpkg-source --build "$tree")
 
-(cd "$out/$tree" && dpkg-buildpackage --build=binary --no-sign -j"$jobs")
+# As Debian's build daemons build: without root and without a home
+# (HOME=/sbuild-nonexistent), as nobody where this script runs as root.
+builder=(env HOME=/sbuild-nonexistent)
+if [[ $(id -u) -eq 0 ]]; then
+    chown -R nobody:nogroup "$out"
+    builder=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${builder[@]}")
+fi
+(cd "$out/$tree" && "${builder[@]}" dpkg-buildpackage --build=binary --no-sign -j"$jobs")
 
 debs=("$out/ternio_${version}_"*.deb "$out/ternio-dbgsym_${version}_"*.deb)
 echo "lintian on ${debs[*]##*/} ternio_$version.dsc"

@@ -21,13 +21,16 @@
 #include "scores/ScoreClaim.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -64,50 +67,113 @@ struct LockFolder {
     Descriptor descriptor;
 };
 
-// Whether a folder is this user's and no one else may put anything into it.
-bool IsOwnFolder(const Descriptor& folder)
+// The user as the user database names them.
+struct User {
+    QByteArray name;
+    gid_t group = 0;
+    QByteArray home;
+};
+
+std::optional<User> ThisUser()
 {
-    struct stat info {};
-    return folder && ::fstat(folder.get(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-        && (info.st_mode & 022) == 0;
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return std::nullopt;
+    return User{found->pw_name, found->pw_gid, found->pw_dir};
 }
 
-// Whether the entry in the folder is a symbolic link.
-bool IsLink(const Descriptor& folder, const char* name)
+// Whether the group is the user's private group: the user's own group, with
+// no one else in it, neither by its list of members nor as his own group.
+bool IsPrivateGroup(gid_t group)
 {
-    struct stat info {};
-    return ::fstatat(folder.get(), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    const std::optional<User> user = ThisUser();
+    if (!user || user->group != group)
+        return false;
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    for (char** member = found->gr_mem; *member; ++member)
+        if (user->name != *member)
+            return false;
+    bool alone = true;
+    ::setpwent();
+    passwd other {};
+    for (passwd* next = nullptr; alone && ::getpwent_r(&other, buffer.data(), buffer.size(), &next) == 0 && next;)
+        alone = next->pw_gid != group || next->pw_uid == ::geteuid();
+    ::endpwent();
+    return alone;
 }
 
-// The folder "ternio" in the parent, ours alone, opened; none where that
-// cannot be. The parent is the user's own, so what stands at the name was put
-// there by the user's programs: a link goes, an empty folder of another owner
-// goes, and one of ours that is open to others is closed to them; a file of
-// that name stays, and then there is no folder.
-LockFolder OpenLockFolder(const QByteArray& parentPath)
+// Whether the folder is this user's and no one else may put anything into it.
+bool IsTrusted(const Descriptor& folder)
 {
-    // Not through a link at its name: someone who may write beside it could
-    // lead the claim into a folder of theirs, or to one of ours that is no
-    // business of the game's.
-    const Descriptor parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!IsOwnFolder(parent))
+    struct stat info {};
+    if (!folder || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & S_IWOTH) != 0)
+        return false;
+    return (info.st_mode & S_IWGRP) == 0 || IsPrivateGroup(info.st_gid);
+}
+
+// Opens a place for the lock folder, where it can be trusted: the folder at
+// the path, or the one that a link of the user's own there leads to (a cache
+// moved to another disk). A link of anyone else's could lead the claim into a
+// folder of theirs, or to one of ours that is no business of the game's.
+Descriptor OpenPlace(const QByteArray& path)
+{
+    Descriptor place(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat link {};
+    if (!place && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid())
+        place = Descriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return IsTrusted(place) ? std::move(place) : Descriptor();
+}
+
+// Moves the entry in the folder aside, under a name that no claim uses and
+// that nothing took before: a folder of another's that still holds his files
+// cannot be emptied by us. True where the entry is gone from the name.
+bool MoveAside(const Descriptor& folder, const QByteArray& name)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray aside =
+            '.' + name + ".not-ours-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        if (::renameat2(folder.get(), name.constData(), folder.get(), aside.constData(), RENAME_NOREPLACE) == 0
+            || errno == ENOENT)
+            return true;
+        // A file system that cannot rename without replacing: a name of chance
+        // that is taken is as good as none.
+        if (errno == EINVAL && ::renameat(folder.get(), name.constData(), folder.get(), aside.constData()) == 0)
+            return true;
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            return false;
+    }
+    return false;
+}
+
+// The folder "ternio" in the place, ours alone, opened; none where that
+// cannot be. The place is trusted, so what stands at the name was put there
+// by the user's programs, or by someone else while the place was open to
+// others: whatever is not a folder of ours goes aside, and one of ours that
+// is open to others is closed to them.
+LockFolder OpenLockFolder(const QByteArray& placePath)
+{
+    const Descriptor place = OpenPlace(placePath);
+    if (!place)
         return {};
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (::mkdirat(parent.get(), "ternio", 0700) != 0 && errno != EEXIST)
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::mkdirat(place.get(), "ternio", 0700) != 0 && errno != EEXIST)
             return {};
-        Descriptor folder(::openat(parent.get(), "ternio", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor folder(::openat(place.get(), "ternio", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
-        if (!folder) {
-            if (!IsLink(parent, "ternio") || ::unlinkat(parent.get(), "ternio", 0) != 0)
+        if (folder && ::fstat(folder.get(), &info) == 0 && info.st_uid == ::geteuid()) {
+            if ((info.st_mode & 077) != 0 && ::fchmod(folder.get(), 0700) != 0)
                 return {};
-        } else if (::fstat(folder.get(), &info) != 0) {
-            return {};
-        } else if (info.st_uid != ::geteuid()) {
-            if (::unlinkat(parent.get(), "ternio", AT_REMOVEDIR) != 0)
-                return {};
-        } else if ((info.st_mode & 077) == 0 || ::fchmod(folder.get(), 0700) == 0) {
-            return {parentPath + "/ternio", std::move(folder)};
+            return {placePath + "/ternio", std::move(folder)};
         }
+        if (!MoveAside(place, "ternio"))
+            return {};
     }
     return {};
 }
@@ -131,10 +197,10 @@ bool Names(const Descriptor& folder, const QByteArray& name, const Descriptor& f
 // Removes the entry at the name in the lock folder, which is ours alone by
 // now, if it is still the one `seen`: two of our games may find the same
 // entry, and the second must not remove the lock file that the first has put
-// in its place. A folder of another's that still holds his files cannot be
-// emptied by us: it moves aside under a name no claim uses. False where the
-// entry stays; the folder lock can be held by whoever opened the folder while
-// it was open to others, so it is not waited for long.
+// in its place. What cannot be removed (a folder of another's that still
+// holds his files) moves aside. False where the entry stays; the folder lock
+// can be held by whoever opened the folder while it was open to others, so it
+// is not waited for long.
 bool RemoveWhatIsNotOurs(const Descriptor& folder, const QByteArray& name, const struct stat& seen)
 {
     bool locked = false;
@@ -148,16 +214,25 @@ bool RemoveWhatIsNotOurs(const Descriptor& folder, const QByteArray& name, const
         return errno == ENOENT;
     if (now.st_dev != seen.st_dev || now.st_ino != seen.st_ino)
         return true;
-    if (::unlinkat(folder.get(), name.constData(), 0) == 0 || errno == ENOENT)
+    if (::unlinkat(folder.get(), name.constData(), S_ISDIR(now.st_mode) ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT)
         return true;
-    if (errno != EISDIR)
-        return false;
-    if (::unlinkat(folder.get(), name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
-        return true;
-    if (errno != ENOTEMPTY && errno != EEXIST)
-        return false;
-    const QByteArray aside = "." + name + ".not-ours";
-    return ::renameat(folder.get(), name.constData(), folder.get(), aside.constData()) == 0;
+    return MoveAside(folder, name);
+}
+
+// The user's folder for the lock folder in the home, where the user database
+// names one.
+std::optional<QByteArray> HomeCache()
+{
+    const std::optional<User> user = ThisUser();
+    if (!user || !user->home.startsWith('/'))
+        return std::nullopt;
+    return user->home + "/.cache";
+}
+
+std::optional<std::vector<QByteArray>>& TestPlaces()
+{
+    static std::optional<std::vector<QByteArray>> places;
+    return places;
 }
 
 }  // namespace
@@ -189,31 +264,37 @@ struct ScoreClaim::Lock {
     }
 };
 
-QByteArray ScoreClaim::UserFolder()
+std::vector<QByteArray> ScoreClaim::UserPlaces()
 {
-    // The home the user database names, which no variable of a start changes.
-    // Not the runtime folder, though it would spare the disk: a start from su,
+    if (TestPlaces())
+        return *TestPlaces();
+    // The home the user database names, which no variable of a start changes;
+    // the runtime folder only for a user without one, since a start from su,
     // sudo or cron has none, and it goes with the last logout and comes back
-    // with the next login, so two games of one user would lock in two places.
-    std::vector<char> buffer(16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || found->pw_dir[0] != '/')
-        return {};
-    const QByteArray cache = QByteArray(found->pw_dir) + "/.cache";
-    ::mkdir(cache.constData(), 0700);
-    return cache;
+    // with the next login: two games of one user with a home would otherwise
+    // lock in two places.
+    std::vector<QByteArray> places;
+    if (const std::optional<QByteArray> cache = HomeCache())
+        places.push_back(*cache);
+    places.push_back("/run/user/" + QByteArray::number(::geteuid()));
+    return places;
+}
+
+void ScoreClaim::SetUserPlaces(std::vector<QByteArray> places)
+{
+    TestPlaces() = places.empty() ? std::nullopt : std::optional(std::move(places));
 }
 
 std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname)
 {
-    const QByteArray folder = UserFolder();
-    if (folder.isEmpty())
-        return ScoreClaim();
-    return Take(surname, folder);
+    // A home without .cache gets one, as the first start of any desktop
+    // program there makes it.
+    if (const std::optional<QByteArray> cache = HomeCache(); cache && !TestPlaces())
+        ::mkdir(cache->constData(), 0700);
+    return Take(surname, UserPlaces());
 }
 
-std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const QByteArray& parent)
+std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const std::vector<QByteArray>& places)
 {
     // The locks this process holds. A flock belongs to an open file: opening a
     // held file a second time would give a second lock that the first refuses,
@@ -222,7 +303,9 @@ std::optional<ScoreClaim> ScoreClaim::Take(const QString& surname, const QByteAr
     std::erase_if(held, [](const std::weak_ptr<Lock>& lock) { return lock.expired(); });
 
     struct stat here {};
-    LockFolder folder = OpenLockFolder(parent);
+    LockFolder folder;
+    for (auto place = places.begin(); place != places.end() && !folder.descriptor; ++place)
+        folder = OpenLockFolder(*place);
     if (::stat(".", &here) != 0 || !folder.descriptor)
         return ScoreClaim();
     const QByteArray name = LockName(here, surname);

@@ -86,6 +86,13 @@ void TForm7::Button1Click(TObject*)
         Label4->Caption = tr("Dieser Name wird schon in einem anderen Spiel benutzt!");
         return;
     }
+    // Where no claim can be held, nothing keeps a second game from signing in
+    // under the name: the player hears so once, and goes on by signing in again.
+    if (!claim->Held() && !toldNameUnguarded_) {
+        toldNameUnguarded_ = true;
+        Label4->Caption = tr("Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.");
+        return;
+    }
     if (FileExists(surname))
         LoadScore(surname);
     else

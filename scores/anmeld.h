@@ -43,6 +43,8 @@ private:
     void StartScoreAfresh();
     // The score into status panels 1, 3 and 5 and the three counters.
     void TakeScore(const StoredScore& score);
+
+    bool toldNameUnguarded_ = false;
 };
 
 extern TForm7* Form7;

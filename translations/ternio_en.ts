@@ -430,5 +430,9 @@ See &apos;man ternio&apos; for more.
         <source>Dieser Name wird schon in einem anderen Spiel benutzt!</source>
         <translation>This name is already in use in another game!</translation>
     </message>
+    <message>
+        <source>Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.</source>
+        <translation>Cannot keep a second game off this name! Sign in again.</translation>
+    </message>
 </context>
 </TS>

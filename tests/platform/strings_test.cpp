@@ -837,7 +837,8 @@ TEST_F(StringsFiles, InAnAppendOnlyDirectoryASaveLeavesNothingBehind)
     WriteBytes(file, "1\r\n2\r\n3\r\n");
     const AppendOnly appendOnly(Directory());
     if (appendOnly.Error() != 0)
-        GTEST_SKIP() << "The directory cannot be made append-only here: " << std::strerror(appendOnly.Error());
+        GTEST_SKIP() << "The directory cannot be made append-only here (that needs root): "
+                     << std::strerror(appendOnly.Error());
 
     TStrings strings;
     strings.Add(QStringLiteral("4"));
@@ -911,7 +912,7 @@ TEST_P(SaveFindsLeftovers, AndRemovesOnlyThem)
     QFile held;
     const QByteArray hidden = GetParam().prepare(planted, info.st_ino, held);
     if (hidden.isEmpty())
-        GTEST_SKIP() << "This process cannot prepare the case here: " << std::strerror(errno);
+        GTEST_SKIP() << "This process cannot prepare the case here (another owner needs root): " << std::strerror(errno);
     const QString leftover = Path(hidden.constData());
     ASSERT_EQ(::rename(Native(planted).constData(), Native(leftover).constData()), 0);
 
@@ -1128,7 +1129,7 @@ TEST_P(SaveRefuses, EverythingButARegularFile)
     ASSERT_EQ(::mkfifo(Native(others.fifo).constData(), 0600), 0) << std::strerror(errno);
     const QString name = Path("spieler");
     if (GetParam().plant(Native(name), others) != 0)
-        GTEST_SKIP() << "This process may not create one here: " << std::strerror(errno);
+        GTEST_SKIP() << "This process may not create one here (a device needs root): " << std::strerror(errno);
     const EntryState before = StateOf(name);
     const QStringList entries = Entries();
 
@@ -1313,7 +1314,7 @@ TEST_P(SaveOnAFullDisk, KeepsTheOldFileWhole)
     ASSERT_TRUE(disk.waitForFinished(60000));
     const QString errors = QString::fromUtf8(disk.readAllStandardError());
     if (disk.exitCode() == 77)
-        GTEST_SKIP() << "No tiny disk can be mounted here: " << errors.toStdString();
+        GTEST_SKIP() << "No tiny disk can be mounted here (mounting needs root): " << errors.toStdString();
     ASSERT_EQ(disk.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(errors, QString());
 

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -41,10 +42,10 @@ protected:
     QString LockFolder() const { return folder_.path() + "/ternio"; }
     QStringList LockFiles() const { return QDir(LockFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
     QByteArray Folder() const { return QFile::encodeName(folder_.path()); }
-    std::optional<ScoreClaim> Take(const QString& surname) const { return ScoreClaim::Take(surname, Folder()); }
+    std::optional<ScoreClaim> Take(const QString& surname) const { return ScoreClaim::Take(surname, {Folder()}); }
     QStringList StartOther(ClaimProbe& other, const QStringList& surnames) const
     {
-        return other.Start(directory.Path(), surnames, folder_.path());
+        return other.Start(directory.Path(), surnames, {Folder()});
     }
 
     QTemporaryDir folder_;
@@ -214,36 +215,32 @@ private:
     QList<std::pair<QByteArray, QByteArray>> previous_;
 };
 
-// Catches a place for the lock files that depends on what a start of the
-// game happens to see: a game from the menu and one from a shell without
+// Catches places for the lock files that depend on what a start of the game
+// happens to see: a game from the menu and one from a shell without
 // XDG_RUNTIME_DIR, with another TMPDIR or HOME, must meet in one folder, or
 // both sign in under one surname and the one leaving last writes over the
-// other's wins.
-TEST(ScoreClaimPlace, TwoStartsOfOneUserMeetWhateverTheirEnvironment)
+// other's wins. The places are read, never made or written to.
+TEST(ScoreClaimPlace, TheUserPlacesDependOnNoVariable)
 {
-    InWorkingDirectory directory;
     QTemporaryDir elsewhere;
     const QStringList environments[] = {
         {"XDG_RUNTIME_DIR"},
         {"XDG_RUNTIME_DIR=" + elsewhere.path()},
         {"XDG_RUNTIME_DIR=relativ"},
         {"TMPDIR=" + elsewhere.path()},
-        {"XDG_RUNTIME_DIR", "TMPDIR=" + elsewhere.path(), "HOME=" + elsewhere.path()},
+        {"XDG_RUNTIME_DIR", "TMPDIR=" + elsewhere.path(), "HOME=" + elsewhere.path(), "XDG_CACHE_HOME=" + elsewhere.path()},
     };
-    const QByteArray folder = ScoreClaim::UserFolder();
-    ASSERT_FALSE(folder.isEmpty()) << "no folder of the user's own for the lock files";
-    const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller");
-    ASSERT_TRUE(claim);
-    EXPECT_TRUE(claim->Held());
+    const std::vector<QByteArray> places = ScoreClaim::UserPlaces();
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.back(), "/run/user/" + QByteArray::number(::geteuid())) << "the runtime folder comes last";
     for (const QStringList& settings : environments) {
         SCOPED_TRACE(settings.join(u' ').toStdString());
         const Environment environment(settings);
-        EXPECT_EQ(ScoreClaim::UserFolder(), folder);
+        EXPECT_EQ(ScoreClaim::UserPlaces(), places);
         ClaimProbe other;
         other.SetEnvironment(QProcessEnvironment::systemEnvironment());
-        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}), kRefused);
+        EXPECT_EQ(other.Where(), places);
     }
-    EXPECT_TRUE(directory.Files().isEmpty());
 }
 
 QStringList EntriesOf(const QString& path) { return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
@@ -292,7 +289,7 @@ TEST_P(ClaimInTheWay, IsClearedAndTheClaimHolds)
         lockFile = LockFolder() + "/" + LockFiles().constFirst();
     }
     if (!GetParam().plant(LockFolder(), lockFile, elsewhere.path()))
-        GTEST_SKIP() << "This process may not put that in the way here.";
+        GTEST_SKIP() << "This process may not put that in the way here (another owner needs root).";
 
     const std::optional<ScoreClaim> claim = Take("Müller");
     ASSERT_TRUE(claim);
@@ -311,60 +308,161 @@ TEST_P(ClaimInTheWay, IsClearedAndTheClaimHolds)
 
 INSTANTIATE_TEST_SUITE_P(ScoreClaimTest, ClaimInTheWay, testing::ValuesIn(kInTheWay), testing::PrintToStringParamName());
 
-// Where no lock can be had, the player must still be able to sign in. Catches
-// a claim refused for want of a folder, and a folder used that someone else
-// could write to, or reached through a link someone else may have put there,
-// or a file of the user's taken for one.
-TEST_F(ScoreClaimTest, WithoutAFolderOnlyWeCanWriteToTheClaimIsGrantedWithoutAHold)
-{
-    const struct {
-        const char* name;
-        std::function<QByteArray()> prepare;  // the folder for the claim; none where it cannot be made
-    } cases[] = {
-        {"a file for a folder",
-         [this] {
-             QFile file(folder_.path() + "/Datei");
-             return file.open(QIODevice::WriteOnly) ? QFile::encodeName(file.fileName()) : QByteArray();
-         }},
-        {"a folder others may write to",
-         [this] { return ::chmod(Folder().constData(), 0777) == 0 ? Folder() : QByteArray(); }},
-        {"a link to a folder of ours",
-         [this] {
-             const QString target = folder_.path() + "/Ziel";
-             return QDir().mkdir(target) && QFile::link(target, folder_.path() + "/Verweis")
-                 ? QFile::encodeName(folder_.path() + "/Verweis")
-                 : QByteArray();
-         }},
-        {"a file where the lock folder should be",
-         [this] {
-             QFile file(LockFolder());
-             return file.open(QIODevice::WriteOnly) ? Folder() : QByteArray();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QByteArray folder = c.prepare();
-        ASSERT_FALSE(folder.isEmpty()) << "the case could not be set up";
-        const bool fileAtTheLockFolder = QFileInfo(LockFolder()).isFile();
-        const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller", folder);
-        ASSERT_TRUE(claim);
-        EXPECT_FALSE(claim->Held());
-        ClaimProbe other;
-        EXPECT_EQ(other.Start(directory.Path(), {"Müller"}, QFile::decodeName(folder)), kGranted);
-        EXPECT_TRUE(directory.Files().isEmpty());
-        EXPECT_EQ(QFileInfo(LockFolder()).isFile(), fileAtTheLockFolder) << "a file of the user's taken away";
-        EXPECT_FALSE(QFileInfo(LockFolder()).isDir()) << "a lock folder where no lock may be";
-        EXPECT_FALSE(QFileInfo::exists(folder_.path() + "/Ziel/ternio")) << "a lock folder made through a link";
-        ::chmod(Folder().constData(), 0700);
-        QFile::remove(folder_.path() + "/Datei");
-        QFile::remove(LockFolder());
-        QFile::remove(folder_.path() + "/Verweis");
-    }
-}
-
 // Users that exist on every Debian system, for claims under two users.
 constexpr uid_t kPlayer = 65534;  // nobody
 constexpr uid_t kOtherUser = 1;   // daemon
+// A group that is no user's own.
+constexpr gid_t kSharedGroup = 100;  // users
+
+// A home and a runtime folder of the test's own, the places of a user's
+// claims: the cache folder in the home first, the runtime folder after it.
+class UserPlacesTest : public testing::Test {
+public:
+    QString Home() const { return root_.path() + "/home"; }
+    QString Cache() const { return Home() + "/.cache"; }
+    QString Runtime() const { return root_.path() + "/runtime"; }
+    QString Elsewhere() const { return root_.path() + "/anderswo"; }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkdir(Home()));
+        ASSERT_TRUE(QDir().mkdir(Runtime()));
+        for (const QString& path : {Home(), Runtime()})
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+    }
+
+    std::vector<QByteArray> Places() const { return {QFile::encodeName(Cache()), QFile::encodeName(Runtime())}; }
+
+    QTemporaryDir root_;
+    InWorkingDirectory directory;
+};
+
+// Makes a folder with the mode, and its owner and group where given.
+bool MakeFolder(const QString& path, mode_t mode, std::optional<uid_t> owner = {}, std::optional<gid_t> group = {})
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), mode) == 0 && ::chmod(name.constData(), mode) == 0
+        && ((!owner && !group)
+            || ::lchown(name.constData(), owner.value_or(uid_t(-1)), group.value_or(gid_t(-1))) == 0);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+struct PlaceCase : NamedCase {
+    // Sets up the home's cache folder, the runtime folder and a folder
+    // elsewhere as the case needs; false where this process may not.
+    std::function<bool(const UserPlacesTest& places)> setUp;
+    enum Where { InTheHome, InTheRuntimeFolder, Nowhere } held;
+    // Where something stood at the lock folder's name in the home, what must
+    // be found where it went aside: the entry itself (""), or a file in it.
+    const char* keptAside = nullptr;
+};
+
+const PlaceCase kPlaces[] = {
+    {"APrivateCache", [](const UserPlacesTest& p) { return MakeFolder(p.Cache(), 0700); }, PlaceCase::InTheHome},
+    {"ACacheLinkedToAPrivateFolderOfTheUsers",
+     [](const UserPlacesTest& p) { return MakeFolder(p.Elsewhere(), 0700) && QFile::link(p.Elsewhere(), p.Cache()); },
+     PlaceCase::InTheHome},
+    {"ACacheLinkedToAFolderOthersMayWriteTo",
+     [](const UserPlacesTest& p) { return MakeFolder(p.Elsewhere(), 0777) && QFile::link(p.Elsewhere(), p.Cache()); },
+     PlaceCase::InTheRuntimeFolder},
+    {"ACacheLinkOfSomeoneElses",
+     [](const UserPlacesTest& p) {
+         return MakeFolder(p.Elsewhere(), 0700) && QFile::link(p.Elsewhere(), p.Cache())
+             && ::lchown(QFile::encodeName(p.Cache()).constData(), kOtherUser, kOtherUser) == 0;
+     },
+     PlaceCase::InTheRuntimeFolder},
+    {"ACacheOthersMayWriteTo", [](const UserPlacesTest& p) { return MakeFolder(p.Cache(), 0777); },
+     PlaceCase::InTheRuntimeFolder},
+    {"ACacheOpenToTheUsersPrivateGroup",
+     [](const UserPlacesTest& p) {
+         // Root's group is root's alone on Debian.
+         return ::geteuid() == 0 && MakeFolder(p.Cache(), 0770, {}, gid_t(0));
+     },
+     PlaceCase::InTheHome},
+    {"ACacheOpenToAGroupOfOthers", [](const UserPlacesTest& p) { return MakeFolder(p.Cache(), 0770, {}, kSharedGroup); },
+     PlaceCase::InTheRuntimeFolder},
+    {"AFileForACache", [](const UserPlacesTest& p) { return WriteFile(p.Cache(), "Notiz"); },
+     PlaceCase::InTheRuntimeFolder},
+    {"AFileAtTheLockFolder",
+     [](const UserPlacesTest& p) { return MakeFolder(p.Cache(), 0700) && WriteFile(p.Cache() + "/ternio", "Notiz"); },
+     PlaceCase::InTheHome, ""},
+    {"AnotherUsersFolderWithFilesAtTheLockFolder",
+     [](const UserPlacesTest& p) {
+         const QString lockFolder = p.Cache() + "/ternio";
+         return MakeFolder(p.Cache(), 0700) && MakeFolder(lockFolder, 0755) && WriteFile(lockFolder + "/datei", "Notiz")
+             && ::chown(QFile::encodeName(lockFolder + "/datei").constData(), kOtherUser, kOtherUser) == 0
+             && ::chown(QFile::encodeName(lockFolder).constData(), kOtherUser, kOtherUser) == 0;
+     },
+     PlaceCase::InTheHome, "datei"},
+    {"NoHome", [](const UserPlacesTest& p) { return QDir(p.Home()).removeRecursively(); },
+     PlaceCase::InTheRuntimeFolder},
+    {"NoHomeNorRuntimeFolder",
+     [](const UserPlacesTest& p) { return QDir(p.Home()).removeRecursively() && QDir(p.Runtime()).removeRecursively(); },
+     PlaceCase::Nowhere},
+};
+
+class ClaimInTheUserPlaces : public UserPlacesTest, public testing::WithParamInterface<PlaceCase> {};
+
+// Catches a claim that gives up without a word wherever the home's cache
+// folder is not exactly a private real folder (one moved to another disk
+// behind a link, one open to the user's private group, something else at the
+// lock folder's name), so that two games of one user both sign in under one
+// surname and the one leaving last writes over the other's wins; one that
+// trusts a place others may write to or lead elsewhere; one that throws away
+// what the user's programs left; and a user without a home, who has the
+// runtime folder, or else must be told there is no hold.
+TEST_P(ClaimInTheUserPlaces, HoldsInTheFirstPlaceThatCanBeTrusted)
+{
+    const PlaceCase& c = GetParam();
+    if (!c.setUp(*this))
+        GTEST_SKIP() << "This process may not set up the case here (another owner or group needs root): "
+                     << std::strerror(errno);
+
+    const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller", Places());
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->Held(), c.held != PlaceCase::Nowhere);
+    ClaimProbe other;
+    EXPECT_EQ(other.Start(directory.Path(), {"Müller"}, Places()),
+              QStringList{c.held == PlaceCase::Nowhere ? "unguarded" : "refused"});
+
+    const QStringList inTheHome = EntriesOf(Cache() + "/ternio");
+    const QStringList inTheRuntimeFolder = EntriesOf(Runtime() + "/ternio");
+    EXPECT_EQ(inTheHome.size(), c.held == PlaceCase::InTheHome ? 1 : 0) << inTheHome.join(u' ').toStdString();
+    EXPECT_EQ(inTheRuntimeFolder.size(), c.held == PlaceCase::InTheRuntimeFolder ? 1 : 0);
+    if (c.keptAside) {
+        const QStringList aside = QDir(Cache()).entryList({".ternio.not-ours-*"}, QDir::AllEntries | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1) << "moved aside, not away";
+        const QString kept = Cache() + u'/' + aside.constFirst();
+        EXPECT_TRUE(QFileInfo::exists(*c.keptAside ? kept + u'/' + QLatin1String(c.keptAside) : kept));
+    }
+    EXPECT_TRUE(directory.Files().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreClaimPlace, ClaimInTheUserPlaces, testing::ValuesIn(kPlaces),
+                         testing::PrintToStringParamName());
+
+// The runtime folder /run/user/<uid> is there in a desktop session and not for
+// a start from su, sudo or cron, and goes with the last logout. Catches claims
+// of a user with a home that live there while it is there and elsewhere when
+// not: two games of one user would both hold one surname.
+TEST_F(UserPlacesTest, TwoGamesWithAHomeMeetWhetherOrNotTheRuntimeFolderIsThere)
+{
+    ASSERT_TRUE(MakeFolder(Cache(), 0700));
+    const std::optional<ScoreClaim> claim = ScoreClaim::Take("Müller", Places());
+    ASSERT_TRUE(claim && claim->Held());
+    ASSERT_TRUE(QDir(Runtime()).removeRecursively());
+    ClaimProbe withoutIt;
+    EXPECT_EQ(withoutIt.Start(directory.Path(), {"Müller"}, Places()), QStringList{"refused"});
+    ASSERT_TRUE(MakeFolder(Runtime(), 0700));
+    ClaimProbe withItRemade;
+    EXPECT_EQ(withItRemade.Start(directory.Path(), {"Müller"}, Places()), QStringList{"refused"});
+}
 
 // Makes a folder of the player's for the lock folder, and a working directory
 // the player may enter; root alone may set them up.
@@ -386,7 +484,7 @@ protected:
     QStringList Claim(ClaimProbe& game, const QStringList& surnames) const
     {
         game.SetUser(kPlayer);
-        return game.Start(working_.path(), surnames, parent_.path());
+        return game.Start(working_.path(), surnames, {QFile::encodeName(parent_.path())});
     }
 
     QTemporaryDir parent_;
@@ -446,35 +544,5 @@ TEST_P(WhatAnotherUserPutInTheLockFolder, NeitherRefusesNorLetsTwoGamesIn)
 
 INSTANTIATE_TEST_SUITE_P(ScoreClaimTest, WhatAnotherUserPutInTheLockFolder, testing::ValuesIn(kPlanted),
                          testing::PrintToStringParamName());
-
-// The runtime folder /run/user/<uid> is there in a desktop session and not for
-// a start from su, sudo or cron, and goes with the last logout. Catches claims
-// that live there while it is there and elsewhere when not: two games of one
-// user would both hold one surname. Run as root where the folder is missing,
-// so that the test can make it and take it away.
-TEST(ScoreClaimPlace, TwoGamesMeetWhetherOrNotTheRuntimeFolderIsThere)
-{
-    const QByteArray runtime = "/run/user/" + QByteArray::number(::geteuid());
-    if (::geteuid() != 0 || QFileInfo::exists(QString::fromLatin1(runtime)))
-        GTEST_SKIP() << "Needs root and no runtime folder of root's, which the test makes and removes.";
-    const bool madeUser = ::mkdir("/run/user", 0755) == 0;
-    const auto removeUser = qScopeGuard([madeUser] {
-        if (madeUser)
-            ::rmdir("/run/user");
-    });
-    ASSERT_TRUE(madeUser || errno == EEXIST) << std::strerror(errno);
-    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0) << std::strerror(errno);
-    const auto removeRuntime = qScopeGuard([runtime] { QDir(QString::fromLatin1(runtime)).removeRecursively(); });
-    InWorkingDirectory directory;
-
-    ClaimProbe withTheFolder;
-    ASSERT_EQ(withTheFolder.Start(directory.Path(), {"Müller"}), QStringList{"granted"});
-    ASSERT_TRUE(QDir(QString::fromLatin1(runtime)).removeRecursively());
-    ClaimProbe withoutIt;
-    EXPECT_EQ(withoutIt.Start(directory.Path(), {"Müller"}), QStringList{"refused"});
-    ASSERT_EQ(::mkdir(runtime.constData(), 0700), 0) << std::strerror(errno);
-    ClaimProbe withItRemade;
-    EXPECT_EQ(withItRemade.Start(directory.Path(), {"Müller"}), QStringList{"refused"});
-}
 
 }  // namespace

@@ -19,10 +19,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -272,6 +275,35 @@ TEST_F(ScoresTest, AScreenReaderHearsEachMessageOfTheSignIn)
         EXPECT_EQ(log.Take(), c.said.isEmpty() ? QStringList{} : QStringList{c.said}) << c.surname.toStdString();
     }
     EXPECT_TRUE(Form3->Visible);
+}
+
+// Where no claim can be held (here: the only place for it is open to all),
+// another game could sign in under the same surname. Catches a sign-in that
+// goes on without a word, one that tells the player and does not let them
+// go on, and one that tells them at every sign-in of the run.
+TEST_F(ScoresTest, WhereNoClaimCanBeHeldThePlayerIsToldOnceAndGoesOn)
+{
+    QTemporaryDir openToAll;
+    ASSERT_EQ(::chmod(QFile::encodeName(openToAll.path()).constData(), 0777), 0);
+    const std::vector<QByteArray> places = ScoreClaim::UserPlaces();
+    ScoreClaim::SetUserPlaces({QFile::encodeName(openToAll.path())});
+    const auto restore = qScopeGuard([places] { ScoreClaim::SetUserPlaces(places); });
+    ScreenReaderLog log;
+
+    SignIn("Muster");
+    EXPECT_EQ(Form7->Label4->Caption(), "Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.");
+    EXPECT_EQ(log.Take(), QStringList{"Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden."});
+    EXPECT_TRUE(Form7->Visible);
+    EXPECT_FALSE(Form3->Visible);
+    EXPECT_TRUE(ScoreFileName.isEmpty());
+
+    SignIn("Muster");
+    EXPECT_TRUE(Form3->Visible);
+    EXPECT_EQ(ScoreFileName, "Muster");
+    BackToSignIn();
+    SignIn("Neu");
+    EXPECT_TRUE(Form3->Visible) << "told once a run";
+    EXPECT_EQ(log.Take(), QStringList{});
 }
 
 // Catches a second sign-in under the name this game holds that refuses itself,

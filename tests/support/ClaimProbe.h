@@ -5,9 +5,14 @@
 
 // Another game that claims surnames, in a process of its own (claim_probe).
 
+#include "scores/ScoreClaim.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <sys/types.h>
 
@@ -22,20 +27,18 @@ public:
     ClaimProbe(const ClaimProbe&) = delete;
     ClaimProbe& operator=(const ClaimProbe&) = delete;
 
-    // Starts the probe in the directory and waits for its answers: "granted" or
-    // "refused" for each surname, claimed in turn. Its lock files go to the
-    // folder "ternio" of `folder`, or where a game's go without one.
-    QStringList Start(const QString& directory, const QStringList& surnames, const QString& folder = {})
+    // Starts the probe in the directory and waits for its answers: "granted",
+    // "unguarded" or "refused" for each surname, claimed in turn. Its lock
+    // files go to the places given, or where this process's go.
+    QStringList Start(const QString& directory, const QStringList& surnames,
+                      const std::vector<QByteArray>& places = ScoreClaim::UserPlaces())
     {
         process_.setWorkingDirectory(directory);
-        const QStringList arguments = folder.isEmpty() ? surnames : QStringList{QStringLiteral("--in"), folder} + surnames;
-        if (user_.isEmpty()) {
-            process_.start(QStringLiteral(CLAIM_PROBE), arguments);
-        } else {
-            process_.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + user_, "--regid=" + user_,
-                                                                  QStringLiteral("--clear-groups"),
-                                                                  QStringLiteral(CLAIM_PROBE)} + arguments);
-        }
+        QStringList arguments;
+        for (const QByteArray& place : places)
+            arguments << QStringLiteral("--in") << QFile::decodeName(place);
+        arguments << surnames;
+        Launch(arguments);
         QStringList answers;
         while (answers.size() < surnames.size()) {
             if (!process_.canReadLine() && !process_.waitForReadyRead(30000))
@@ -44,6 +47,18 @@ public:
                 answers << QString::fromUtf8(process_.readLine()).trimmed();
         }
         return answers;
+    }
+    // The user's places for the lock files, as the probe finds them in its
+    // environment.
+    std::vector<QByteArray> Where()
+    {
+        Launch({QStringLiteral("--where")});
+        process_.waitForFinished(30000);
+        std::vector<QByteArray> places;
+        for (const QByteArray& line : process_.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                places.push_back(line);
+        return places;
     }
     // Starts it as another user, with that user's id as its group (needs root).
     void SetUser(uid_t user) { user_ = QString::number(user); }
@@ -66,6 +81,17 @@ public:
     }
 
 private:
+    void Launch(const QStringList& arguments)
+    {
+        if (user_.isEmpty()) {
+            process_.start(QStringLiteral(CLAIM_PROBE), arguments);
+            return;
+        }
+        process_.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + user_, "--regid=" + user_,
+                                                              QStringLiteral("--clear-groups"),
+                                                              QStringLiteral(CLAIM_PROBE)} + arguments);
+    }
+
     QProcess process_;
     QString user_;
 };

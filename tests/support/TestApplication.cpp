@@ -9,8 +9,12 @@
 
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/ScoreClaim.h"
 #include "scores/anmeld.h"
 #include "shell/StartUp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
+    // The claims on surnames go to a folder of the tests' own, never into the
+    // home of whoever runs them (a build daemon's user has none).
+    QTemporaryDir claims;
+    ScoreClaim::SetUserPlaces({QFile::encodeName(claims.path())});
     // The tests run under the program's names and settings: a save's hidden
     // names, for one, begin with the program's name.
     NameTheProgram();

@@ -4,12 +4,15 @@
 // Another game's claims, for the tests that need a second process: claims
 // surnames in its working directory one after the other, as sign-ins do.
 //
-//   claim_probe [--in <folder>] <surname>...
+//   claim_probe [--in <place>]... <surname>...
+//   claim_probe --where
 //
-// The lock files go to the user's own folder for them, or with --in to the
-// folder "ternio" in <folder>. Prints "granted" or "refused" for each, one a line; the claim moves to each
-// surname granted. It then holds its claim until its standard input ends, and
-// ends by returning from main, so that its claim goes as a halt lets it go.
+// The lock files go to the user's places for them, or to the places given
+// with --in, in that order. Prints "granted", "unguarded" (granted, but
+// without a lock behind it) or "refused" for each surname, one a line; the
+// claim moves to each surname granted. It then holds its claim until its
+// standard input ends, and ends by returning from main, so that its claim goes
+// as a halt lets it go. With --where it prints the user's places, one a line.
 
 #include "scores/ScoreClaim.h"
 
@@ -24,16 +27,19 @@ ScoreClaim claim;
 
 int main(int argc, char* argv[])
 {
-    int first = 1;
-    QByteArray folder;
-    if (argc > 2 && std::strcmp(argv[1], "--in") == 0) {
-        folder = argv[2];
-        first = 3;
+    if (argc == 2 && std::strcmp(argv[1], "--where") == 0) {
+        for (const QByteArray& place : ScoreClaim::UserPlaces())
+            std::puts(place.constData());
+        return 0;
     }
+    int first = 1;
+    std::vector<QByteArray> places;
+    for (; first + 1 < argc && std::strcmp(argv[first], "--in") == 0; first += 2)
+        places.emplace_back(argv[first + 1]);
     for (int i = first; i < argc; ++i) {
         const QString surname = QString::fromLocal8Bit(argv[i]);
-        std::optional<ScoreClaim> taken = folder.isEmpty() ? ScoreClaim::Take(surname) : ScoreClaim::Take(surname, folder);
-        std::puts(taken ? "granted" : "refused");
+        std::optional<ScoreClaim> taken = places.empty() ? ScoreClaim::Take(surname) : ScoreClaim::Take(surname, places);
+        std::puts(!taken ? "refused" : taken->Held() ? "granted" : "unguarded");
         if (taken)
             claim = std::move(*taken);
     }
