@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/Console.h"
 #include "platform/EndOfSession.h"
 #include "platform/Graphics.h"
 
@@ -12,7 +13,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPalette>
-#include <QSocketNotifier>
 #include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
@@ -105,7 +105,7 @@ QApplication* StartQt(int& argc, char** argv)
 
 void TApplication::Initialize(int& argc, char** argv)
 {
-    CatchEndOfSessionSignals();
+    CatchEndOfSession();
     qtApplication_ = StartQt(argc, argv);
     // Hiding every window is no reason to stop: the program ends through a halt.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -166,11 +166,9 @@ void TApplication::InstallEndOfSessionHandlers()
 #if QT_CONFIG(sessionmanager)
     QObject::connect(qtApplication_, &QGuiApplication::commitDataRequest, [] { Halt(); });
 #endif
-    // The halt runs between two events; the signals are caught from the start.
-    if (EndOfSessionDescriptor() < 0)
-        return;
-    auto* notifier = new QSocketNotifier(EndOfSessionDescriptor(), QSocketNotifier::Read, qtApplication_);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { Halt(); });
+    // The halt runs between two events; the system's requests are heard from
+    // the start.
+    WatchEndOfSession(qtApplication_, [] { Halt(); });
 }
 
 std::chrono::milliseconds TApplication::GetHaltTimeLimit() const
@@ -191,7 +189,7 @@ void TApplication::SetTitle(QString value)
 void TApplication::Run()
 {
     // Asked to end while starting up: nothing is shown first.
-    if (EndOfSessionSignalled())
+    if (EndOfSessionRequested())
         Halt();
     ShowMainForm();
     QApplication::exec();
@@ -279,9 +277,4 @@ void Halt(int exitCode)
         Application->ProcessExit(exitCode);
     }
     std::exit(exitCode);
-}
-
-void Print(const QString& text, FILE* stream)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
 }

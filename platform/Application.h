@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QString>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -39,8 +38,8 @@ class TApplication {
 public:
     // Sets up Qt for the program: the window system, the language of the
     // texts and the palette as the settings below ask, the designed fonts, the
-    // program icon, and the ways the desktop asks a program to end, whose
-    // signals it catches first of all. A program that cannot start ends with
+    // program icon, and the ways the system asks a program to end, which it
+    // listens for first of all. A program that cannot start ends with
     // exit code 1: without a display after NoDisplayMessage, for any other
     // reason after Qt's own messages, which name it.
     void Initialize(int& argc, char** argv);
@@ -146,7 +145,3 @@ extern TApplication* const Application;
 // with the exit code, running static destructors on the way. Nothing is saved.
 // Bounded by the application's HaltTimeLimit, static destructors included.
 [[noreturn]] void Halt(int exitCode = 0);
-
-// Writes text to stdout or stderr in the terminal's encoding: what a program
-// says before its windows, or without any.
-void Print(const QString& text, FILE* stream);

@@ -4,39 +4,45 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
-// The signals by which the desktop session's end (SIGTERM), a closing terminal
-// (SIGHUP) and Ctrl+C (SIGINT) ask the program to end: on the program's own
-// platform these come as the window system's end of the session, which halts
-// the program. A signal handler may do next to nothing, so the halt itself
-// runs on the user-interface thread; until the message loop runs, the
-// application halts before it shows anything.
+class QObject;
+
+// The ways the system asks the program to end other than through its windows,
+// each of which halts the program: on Linux the signals of the desktop
+// session's end (SIGTERM), a closing terminal (SIGHUP) and Ctrl+C (SIGINT)
+// (EndOfSession_unix.cpp); on Windows the console's Ctrl+C, Ctrl+Break and
+// close, and a close request sent to a window from outside, as taskkill and
+// the task manager send it (EndOfSession_win.cpp). The end of the desktop
+// session itself comes through Qt's session manager on both. The halt runs on
+// the user-interface thread; until the message loop runs, the application
+// halts before it shows anything.
 //
 // Nothing the program waits for may keep it from ending once it is on its way
-// out, whether a signal asked or a halt began; a display that no longer
+// out, whether the system asked or a halt began; a display that no longer
 // answers, for one, can hold the user-interface thread for good, before the
 // halt or in it. So every ending is bounded:
-// - A halt has the halt time limit, counted from its start; a signal's request
-//   has a grace of its own to reach its halt, and then the halt time limit.
-//   Past the limit the process ends at once (_exit), with the halt's exit code,
+// - A halt has the halt time limit, counted from its start; a request of the
+//   system's has a grace of its own to reach its halt, and then the halt time
+//   limit. Past the limit the process ends at once, with the halt's exit code,
 //   0 where no halt began.
-// - Once an ending has waited past its grace (a halt a moment, a signal two
-//   seconds), a further signal ends the process at once. The signals within the
-//   grace belong to the request that began the ending: a flood, the pair of
-//   signals a session's end sends, a second Ctrl+C typed at once.
+// - Once an ending has waited past its grace (a halt a moment, a request two
+//   seconds), a further request ends the process at once. The requests within
+//   the grace belong to the one that began the ending: a flood of signals, the
+//   pair of signals a session's end sends, a second Ctrl+C typed at once.
 
-// Catches the three signals from here on, also one that was pending or held
-// back by a mask inherited from whoever started the program. Call it first of
-// all, before anything that takes time: until then such a signal ends the
-// program the default way, by the signal, and no ending is bounded.
-void CatchEndOfSessionSignals();
+// Listens for the system's requests from here on, also one that was pending
+// or held back by whoever started the program. Call it first of all, before
+// anything that takes time: until then such a request ends the program the
+// system's default way, and no ending is bounded.
+void CatchEndOfSession();
 
-// Whether one of the signals has come since they were caught.
-bool EndOfSessionSignalled();
+// Whether the system has asked the program to end since then.
+bool EndOfSessionRequested();
 
-// A descriptor that becomes readable once one of the signals has come; -1 where
-// the signals could not be caught.
-int EndOfSessionDescriptor();
+// Once Qt is up: calls `halt` on the user-interface thread when the system asks
+// the program to end, for as long as `context` lives.
+void WatchEndOfSession(QObject* context, std::function<void()> halt);
 
 // How long a halt may take, counted from its start (2 s unless set).
 std::chrono::milliseconds HaltTimeLimit();

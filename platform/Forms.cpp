@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 
 #include "platform/Application.h"
+#include "platform/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -24,26 +24,6 @@ constexpr int kMenuBarHeight = 19;
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Qt hands a window's transient parent on to X11 only for dialogs and other
-// transient kinds of window, so the layer does it for its ordinary windows.
-void TellX11TransientParent(QWindow& window)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.handle())
-        return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    if (const QWindow* parent = window.transientParent(); parent && parent->handle()) {
-        const auto parentId = static_cast<xcb_window_t>(parent->winId());
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                            32, 1, &parentId);
-    } else {
-        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
-    }
-    xcb_flush(connection);
-}
-
 // The forms disabled through Enabled, oldest first.
 std::vector<QPointer<TForm>>& DisabledForms()
 {
@@ -54,8 +34,8 @@ std::vector<QPointer<TForm>>& DisabledForms()
 // A window manager raises a window that is clicked, disabled or not, but keeps a
 // transient window above its parent. Every enabled form that shows is therefore
 // transient for the disabled form that shows (the last one disabled, should
-// several show), and for nothing once none does. Qt forgets the X11 side each
-// time it shows a window, so it is told again.
+// several show), and for nothing once none does. Qt forgets the window
+// system's side each time it shows a window, so it is told again.
 void KeepFormsAboveADisabledOne()
 {
     std::erase_if(DisabledForms(), [](const QPointer<TForm>& form) { return !form || form->Enabled; });
@@ -69,7 +49,7 @@ void KeepFormsAboveADisabledOne()
             continue;
         window->setTransientParent(form->isVisible() && form->Enabled ? below : nullptr);
         if (form->isVisible())
-            TellX11TransientParent(*window);
+            TellTransientParent(*window);
     }
 }
 

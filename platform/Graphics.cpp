@@ -3,6 +3,8 @@
 
 #include "platform/Graphics.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
@@ -24,13 +26,8 @@ QColor ToQColor(TColor color)
 QFont ToQFont(const TFont& font)
 {
     QFont result;
-    if (font.Name == u"Arial Black") {
-        result.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Liberation Sans")});
-        result.setWeight(QFont::Black);
-    } else {
-        result.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        result.setWeight(font.Style & fsBold ? QFont::Bold : QFont::Normal);
-    }
+    result.setFamilies(FontFamiliesFor(font.Name));
+    result.setWeight(font.Name == u"Arial Black" ? QFont::Black : font.Style & fsBold ? QFont::Bold : QFont::Normal);
     // Forms state character heights (negative); a positive cell height is close
     // enough to the character height to be taken the same way.
     result.setPixelSize(std::abs(font.Height));

@@ -38,9 +38,8 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-// The designed faces are not on a Linux desktop; each maps to the closest face
-// that is: "MS Sans Serif" and "Arial" to Liberation Sans, "Arial Black" to the
-// Black weight of Roboto.
+// The designed face where the system has it, else the closest face it has
+// (FontFamiliesFor); "Arial Black" is of the Black weight.
 QFont ToQFont(const TFont& font);
 
 // Applies the font and its colour to a widget's palette roles for text.

@@ -114,18 +114,6 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* lan
     return line;
 }
 
-std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& display,
-                                           const QByteArray& waylandDisplay)
-{
-    if (userChose)
-        return std::nullopt;
-    if (!display.isEmpty())
-        return QByteArrayLiteral("xcb");
-    if (!waylandDisplay.isEmpty())
-        return QByteArrayLiteral("wayland");
-    return std::nullopt;
-}
-
 QString NoDisplayText(const QTranslator* language)
 {
     return Said(language, QT_TRANSLATE_NOOP("CommandLine",

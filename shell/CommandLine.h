@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,13 +26,6 @@ struct CommandLine {
 // The arguments without the program's name. What it says comes in the
 // language of the translation given, else as written.
 CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* language = nullptr);
-
-// The platform plugin to ask Qt for when the user chose none, or nothing to let
-// Qt decide. The windows stand at fixed places, which only X11 grants a
-// program, so an X server wins wherever there is one (XWayland gives every
-// Wayland session one); a Wayland session without it still gets Wayland.
-std::optional<QByteArray> PlatformToChoose(bool userChose, const QByteArray& display,
-                                           const QByteArray& waylandDisplay);
 
 // The one line for a program that finds no window system to show its windows on.
 QString NoDisplayText(const QTranslator* language = nullptr);

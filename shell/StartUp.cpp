@@ -4,7 +4,9 @@
 #include "shell/StartUp.h"
 
 #include "platform/Application.h"
+#include "platform/Console.h"
 #include "platform/EndOfSession.h"
+#include "platform/WindowSystem.h"
 #include "shell/CommandLine.h"
 #include "shell/WindowFlow.h"
 
@@ -47,7 +49,7 @@ void FollowCommandLine(int argc, char** argv)
         std::exit(*commandLine.exitCode);
     }
     const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (const auto platform = PlatformToChoose(userChose, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")))
+    if (const auto platform = PlatformToChoose(userChose))
         qputenv("QT_QPA_PLATFORM", *platform);
 }
 
@@ -136,7 +138,7 @@ void StartUp(int argc, char** argv)
 {
     // Before anything that takes time: until then such a signal would end the
     // program the default way.
-    CatchEndOfSessionSignals();
+    CatchEndOfSession();
     FollowCommandLine(argc, argv);
     NameTheProgram();
     SpareWakeUps();

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the program settles before the application object sets up Qt: the
-// signals of the session's end are caught first of all; help, the version and
+// system's requests to end are heard first of all; help, the version and
 // a mistyped option end the program here, with no display needed; the window
 // system is chosen; the program's names and the settings that spare it
 // wake-ups are made; and the application object gets the line that a start

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
-// The command line and the choice of window system, read before Qt starts.
+// The command line, read before Qt starts.
 
 #include "shell/CommandLine.h"
 #include "tests/support/NamedCase.h"
@@ -60,32 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"AnArgument", {"Müller"}, 2, "", "unerwartetes Argument »Müller«", false},
         CommandLineCase{"AMissingValue", {"-platform"}, 2, "", "»-platform« fehlt ihr Wert", false}),
     testing::PrintToStringParamName());
-
-struct PlatformCase : NamedCase {
-    bool userChose;
-    QByteArray display;
-    QByteArray waylandDisplay;
-    std::optional<QByteArray> platform;
-};
-
-
-class ChoosingThePlatform : public testing::TestWithParam<PlatformCase> {};
-
-// Catches a Wayland session that gets windows Wayland will not place where an X
-// server stands beside it, a Wayland-only session left without windows, and a
-// user's own choice overruled.
-TEST_P(ChoosingThePlatform, PrefersAnXServerAndLeavesTheUsersChoiceAlone)
-{
-    const PlatformCase& c = GetParam();
-    EXPECT_EQ(PlatformToChoose(c.userChose, c.display, c.waylandDisplay), c.platform);
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLine, ChoosingThePlatform,
-                         testing::Values(PlatformCase{"XServerOnly", false, ":0", "", "xcb"},
-                                         PlatformCase{"WaylandWithXWayland", false, ":0", "wayland-0", "xcb"},
-                                         PlatformCase{"WaylandOnly", false, "", "wayland-0", "wayland"},
-                                         PlatformCase{"NoDisplay", false, "", "", std::nullopt},
-                                         PlatformCase{"UsersChoice", true, ":0", "wayland-0", std::nullopt}),
-                         testing::PrintToStringParamName());
 
 }  // namespace

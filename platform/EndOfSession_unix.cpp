@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
-// The bound on ending is kept by the kernel, not by a thread of the program's:
+// The system's requests to end are the three signals, caught by a handler
+// that writes to a pipe, which the message loop watches. The bound on ending
+// is kept by the kernel, not by a thread of the program's:
 // a timer that, once an ending has begun, ticks a signal into the process
 // whatever its threads are blocked on, and whose handler ends the process when
 // a deadline has passed. A signal handler may do next to nothing, and what it
@@ -10,6 +12,7 @@
 
 #include "platform/EndOfSession.h"
 
+#include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -149,7 +152,7 @@ extern "C" void OnEndOfSessionSignal(int)
 
 }  // namespace
 
-void CatchEndOfSessionSignals()
+void CatchEndOfSession()
 {
     if (pipeEnds[0] >= 0 || ::pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
@@ -162,14 +165,18 @@ void CatchEndOfSessionSignals()
     ::sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-bool EndOfSessionSignalled()
+bool EndOfSessionRequested()
 {
     return signalled;
 }
 
-int EndOfSessionDescriptor()
+void WatchEndOfSession(QObject* context, std::function<void()> halt)
 {
-    return pipeEnds[0];
+    // Where the signals could not be caught, they end the program anyway.
+    if (pipeEnds[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, std::move(halt));
 }
 
 std::chrono::milliseconds HaltTimeLimit()

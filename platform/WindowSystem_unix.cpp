@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Ternio team
+// SPDX-License-Identifier: MIT
+
+// X11 and Wayland: an X server is chosen wherever there is one, since only X11
+// lets a program put its windows where it wants them; transient parents of
+// ordinary windows are told to X11 through xcb; the designed faces have
+// metric-compatible stand-ins.
+
+#include "platform/WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+std::optional<QByteArray> PlatformToChoose(bool userChose)
+{
+    // An X server wins wherever there is one (XWayland gives every Wayland
+    // session one); a Wayland session without it still gets Wayland.
+    if (userChose)
+        return std::nullopt;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QByteArrayLiteral("xcb");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QByteArrayLiteral("wayland");
+    return std::nullopt;
+}
+
+// Qt hands a window's transient parent on to X11 only for dialogs and other
+// transient kinds of window.
+void TellTransientParent(QWindow& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, with no connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (const QWindow* parent = window.transientParent(); parent && parent->handle()) {
+        const auto parentId = static_cast<xcb_window_t>(parent->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &parentId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+}
+
+// "MS Sans Serif" and "Arial" are Liberation Sans, "Arial Black" the Black
+// weight of Roboto.
+QStringList FontFamiliesFor(const QString& designedFace)
+{
+    if (designedFace == u"Arial Black")
+        return {QStringLiteral("Roboto"), QStringLiteral("Liberation Sans")};
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
