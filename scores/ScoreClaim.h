@@ -72,6 +72,10 @@ public:
     bool Held() const { return lock_ != nullptr; }
 
 private:
+    // The user's places as the system names them (ScoreClaim_unix.cpp,
+    // ScoreClaim_win.cpp), made where they should be and are not if `make`.
+    static std::vector<QByteArray> SystemPlaces(bool make);
+
     struct Lock;
     explicit ScoreClaim(std::shared_ptr<Lock> lock) : lock_(std::move(lock)) {}
 
