@@ -25,8 +25,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include <sys/stat.h>
-
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes)
@@ -277,16 +275,17 @@ TEST_F(ScoresTest, AScreenReaderHearsEachMessageOfTheSignIn)
     EXPECT_TRUE(Form3->Visible);
 }
 
-// Where no claim can be held (here: the only place for it is open to all),
-// another game could sign in under the same surname. Catches a sign-in that
-// goes on without a word, one that tells the player and does not let them
-// go on, and one that tells them at every sign-in of the run.
+// Where no claim can be held (here: a file stands where the only place for it
+// should be), another game could sign in under the same surname. Catches a
+// sign-in that goes on without a word, one that tells the player and does not
+// let them go on, and one that tells them at every sign-in of the run.
 TEST_F(ScoresTest, WhereNoClaimCanBeHeldThePlayerIsToldOnceAndGoesOn)
 {
-    QTemporaryDir openToAll;
-    ASSERT_EQ(::chmod(QFile::encodeName(openToAll.path()).constData(), 0777), 0);
+    QTemporaryDir folder;
+    const QString noPlace = folder.filePath(QStringLiteral("Datei"));
+    WriteFile(noPlace, "");
     const std::vector<QByteArray> places = ScoreClaim::UserPlaces();
-    ScoreClaim::SetUserPlaces({QFile::encodeName(openToAll.path())});
+    ScoreClaim::SetUserPlaces({QFile::encodeName(noPlace)});
     const auto restore = qScopeGuard([places] { ScoreClaim::SetUserPlaces(places); });
     ScreenReaderLog log;
 
