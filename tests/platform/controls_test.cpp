@@ -9,6 +9,7 @@
 #include "platform/RunTime.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
+#include "platform/WindowSystem.h"
 #include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
@@ -690,10 +691,11 @@ TEST_F(ControlsTest, DesignedFontsMapToInstalledFacesAtTheirPixelHeights)
         int weight;
     };
     const Case cases[] = {
-        {{"MS Sans Serif", -11, clWindowText, 0}, "Liberation Sans", QFont::Normal},
-        {{"Arial", -11, clRed, fsBold}, "Liberation Sans", QFont::Bold},
-        {{"Arial Black", -21, clWindowText, fsBold | fsItalic | fsUnderline}, "Roboto", QFont::Black},
-        {{"Arial Black", -43, clRed, 0}, "Roboto", QFont::Black},
+        {{"MS Sans Serif", -11, clWindowText, 0}, FontFamiliesFor("MS Sans Serif").constFirst(), QFont::Normal},
+        {{"Arial", -11, clRed, fsBold}, FontFamiliesFor("Arial").constFirst(), QFont::Bold},
+        {{"Arial Black", -21, clWindowText, fsBold | fsItalic | fsUnderline}, FontFamiliesFor("Arial Black").constFirst(),
+         QFont::Black},
+        {{"Arial Black", -43, clRed, 0}, FontFamiliesFor("Arial Black").constFirst(), QFont::Black},
     };
     for (const Case& c : cases) {
         auto* label = new TLabel(form.get(), "Label");
@@ -712,7 +714,7 @@ TEST_F(ControlsTest, DesignedFontsMapToInstalledFacesAtTheirPixelHeights)
 TEST_F(ControlsTest, ControlsInheritTheFormsFont)
 {
     auto* button = new TButton(form.get(), "Button1");
-    EXPECT_EQ(QFontInfo(button->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(button->font()).family(), FontFamiliesFor("MS Sans Serif").constFirst());
     EXPECT_EQ(button->font().pixelSize(), 11);
 }
 

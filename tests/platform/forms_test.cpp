@@ -406,7 +406,9 @@ TEST_P(RealHalt, DestroysTheWindowsRunsFinalizationsAndExitsWithZero)
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << probe.readAllStandardError().toStdString();
     EXPECT_EQ(probe.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), GetParam().output);
+    // Windows ends the lines a program prints with CR LF.
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts),
+              GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(HaltTest, RealHalt,

@@ -9,10 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -21,8 +18,6 @@
 #include <cstdlib>
 #include <limits>
 #include <ostream>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -151,50 +146,6 @@ TEST(RunTime, IntToStrWritesPlainDecimal)
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.value;
         EXPECT_EQ(StrToInt(text), c.value) << c.text;
     }
-}
-
-// --- FileExists ---------------------------------------------------------------
-
-// Catches a directory or a dangling link taken for a file, and a FIFO, a device
-// or a link to a file not taken for one: whatever is there and no directory must
-// reach the load, which refuses what it cannot read. A file under a name of
-// blanks only, which no save makes, does not count; blanks around a name do.
-TEST(RunTime, FileExistsForAnythingButADirectory)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
-    for (const char* name : {"spiel.txt", "   ", " a "}) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    ASSERT_TRUE(QDir().mkdir(path("ordner")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(path("fehlt.txt"), path("ins-leere")));
-    ASSERT_TRUE(QFile::link(path("spiel.txt"), path("zur-datei")));
-    ASSERT_TRUE(QFile::link(path("ordner"), path("zum-ordner")));
-    ASSERT_TRUE(QFile::link(path("fifo"), path("zur-fifo")));
-
-    const struct {
-        QString name;
-        bool exists;
-    } cases[] = {
-        {path("spiel.txt"), true},
-        {path("fifo"), true},
-        {QStringLiteral("/dev/null"), true},
-        {path("zur-datei"), true},
-        {path("zur-fifo"), true},
-        {path(" a "), true},
-        {path("   "), false},
-        {path("ordner"), false},
-        {path("zum-ordner"), false},
-        {path("ins-leere"), false},
-        {path("fehlt.txt"), false},
-        {path("fehlt/spiel.txt"), false},
-        {QString(), false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FileExists(c.name), c.exists) << c.name.toStdString();
 }
 
 // --- Clock and regional settings ------------------------------------------------

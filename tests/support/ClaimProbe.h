@@ -8,13 +8,17 @@
 #include "scores/ScoreClaim.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include <sys/types.h>
+// The probe's path, made absolute while the working directory is still the
+// one the test started in: tests change it, and on Windows a path without a
+// drive would then lead to another drive.
+inline const QString kClaimProbe = QFileInfo(QStringLiteral(CLAIM_PROBE)).absoluteFilePath();
 
 class ClaimProbe {
 public:
@@ -56,12 +60,12 @@ public:
         process_.waitForFinished(30000);
         std::vector<QByteArray> places;
         for (const QByteArray& line : process_.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                places.push_back(line);
+            if (!line.trimmed().isEmpty())
+                places.push_back(line.trimmed());
         return places;
     }
     // Starts it as another user, with that user's id as its group (needs root).
-    void SetUser(uid_t user) { user_ = QString::number(user); }
+    void SetUser(unsigned user) { user_ = QString::number(user); }
     // The environment it starts in.
     void SetEnvironment(const QProcessEnvironment& environment) { process_.setProcessEnvironment(environment); }
 
@@ -84,12 +88,12 @@ private:
     void Launch(const QStringList& arguments)
     {
         if (user_.isEmpty()) {
-            process_.start(QStringLiteral(CLAIM_PROBE), arguments);
+            process_.start(kClaimProbe, arguments);
             return;
         }
         process_.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + user_, "--regid=" + user_,
                                                               QStringLiteral("--clear-groups"),
-                                                              QStringLiteral(CLAIM_PROBE)} + arguments);
+                                                              kClaimProbe} + arguments);
     }
 
     QProcess process_;

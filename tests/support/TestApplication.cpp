@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
-// The main program of the tests that need widgets: real Qt widgets on the
-// offscreen platform, with the error box and the process exit replaced so that
-// tests can read what a handler reported and observe a halt.
+// The main program of the tests that need widgets: real Qt widgets, drawn
+// offscreen on Linux and on Windows' own platform on Windows (which Wine
+// shows on its X11 display), with the error box and the process exit replaced
+// so that tests can read what a handler reported and observe a halt.
 
 #include "tests/support/TestApplication.h"
 
@@ -43,9 +44,9 @@ void ResetTestApplication()
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
-    // No display is needed: the widgets are real but drawn offscreen.
+    // Wine passes no QT_ variable on, so the platform is the build's choice.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
     // The claims on surnames go to a folder of the tests' own, never into the
