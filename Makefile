@@ -21,7 +21,9 @@ PKG_BUILD ?= build-package
 JOBS      ?= $(shell nproc)
 RELEASE   ?= trixie
 
-.PHONY: run test deps build package autopkgtest fresh
+WIN_BUILD ?= build-windows
+
+.PHONY: run test deps build package autopkgtest fresh windows windows-test
 
 deps:
 	@scripts/ensure-deps.sh
@@ -66,6 +68,20 @@ autopkgtest:
 	rm -rf $(PKG_BUILD)/autopkgtest
 	$$([ $$(id -u) -eq 0 ] || echo sudo) autopkgtest --output-dir $(PKG_BUILD)/autopkgtest \
 	  $(PKG_BUILD)/ternio_*.dsc $(PKG_BUILD)/ternio_*.deb -- null
+
+# Ternio for Windows, cross-built against a Qt built once from this Debian
+# release's own source into ~/.cache/ternio-windows (about 40 minutes on two
+# cores, the first time): the installer and the zip in $(WIN_BUILD)/.
+windows:
+	@scripts/ensure-deps.sh build essential windows
+	JOBS=$(JOBS) packaging/windows/build.sh $(WIN_BUILD)
+
+# The same build with its tests, run under Wine on a virtual display of their
+# own: the unit suite, games played with real clicks, and the installer.
+windows-test:
+	@scripts/ensure-deps.sh build essential windows wine
+	TESTS=ON JOBS=$(JOBS) packaging/windows/build.sh $(WIN_BUILD)
+	tests/windows/run.sh $(WIN_BUILD)
 
 # What a missing install step would break on a new machine, found on one:
 # the commands in a clean clone of HEAD, in a system nobody prepared.

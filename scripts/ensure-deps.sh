@@ -60,7 +60,14 @@ declare -ra group_e2e=(
 declare -ra group_package=(debhelper lintian devscripts git reuse)
 # Testing the installed package: `scripts/make autopkgtest`.
 declare -ra group_autopkgtest=(autopkgtest)
-declare -ra groups=(build essential e2e package autopkgtest)
+# Building for Windows beside the build group, whose Qt host tools and
+# translations the cross build uses: the MinGW-w64 compiler, the installer's
+# maker, dpkg-source for Qt's source and GoogleTest's source for the tests.
+declare -ra group_windows=(g++-mingw-w64-x86-64-posix nsis dpkg-dev googletest)
+# Running the Windows build's tests: Wine with its own fonts, on a virtual
+# display, clicked and typed into as a player would.
+declare -ra group_wine=(wine wine64 fonts-wine xvfb xdotool python3)
+declare -ra groups=(build essential e2e package autopkgtest windows wine)
 
 # Checks that GROUP is one of the groups above.
 known() {

@@ -12,6 +12,7 @@
 #include "shell/WindowFlow.h"
 #include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowSet.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -164,7 +165,7 @@ TEST_F(GameWindowTest, CreationWritesDateTimeAndScoreChecksPlayerOneAndShrinks)
     EXPECT_EQ(drawDetections, 0);
     EXPECT_TRUE(Form1->RadioButton1->Checked);
     EXPECT_FALSE(Form1->RadioButton2->Checked);
-    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3));
+    EXPECT_EQ(QSize(Form1->Width, Form1->Height), ShrunkSize());
     EXPECT_EQ(QPoint(Form1->Left, Form1->Top), QPoint(219, 122));
     EXPECT_TRUE(Form1->Visible);
     EXPECT_EQ(Panel(6), "15.12.26");
@@ -682,7 +683,7 @@ TEST_F(GameWindowTest, AClickOnAnyPanelOpensTheInstructionsLikeTheMenuItem)
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, Form1->StatusBar1->mapTo(Form1, point));
         EXPECT_TRUE(Form2->Visible) << "panel " << panel;
         EXPECT_FALSE(Form1->Visible) << "panel " << panel;
-        EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3)) << "panel " << panel;
+        EXPECT_EQ(QSize(Form1->Width, Form1->Height), ShrunkSize()) << "panel " << panel;
     }
 }
 

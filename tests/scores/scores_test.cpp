@@ -520,7 +520,12 @@ TEST_F(ScoresTest, WhenTheFileCannotBeWrittenThePlayersMayStayOrLeaveWithoutSavi
 // keeps the players in the game.
 TEST_F(ScoresTest, ASurnameOfBlanksOnlySignsInButNamesNoFile)
 {
-    WriteFile("   ", "7\r\n8\r\n9\r\n");
+    // Linux lets such a file be made by others, which the game must not read;
+    // Windows takes no such name at all.
+    const QByteArray planted = "7\r\n8\r\n9\r\n";
+    QFile file(QStringLiteral("   "));
+    const bool plantable = file.open(QIODevice::WriteOnly) && file.write(planted) == planted.size();
+    file.close();
     SignIn("   ");
     EXPECT_EQ(ScoreFileName, "   ");
     EXPECT_TRUE(Form3->Visible);
@@ -538,9 +543,9 @@ TEST_F(ScoresTest, ASurnameOfBlanksOnlySignsInButNamesNoFile)
     EXPECT_TRUE(Form1->Visible);
     EXPECT_EQ(NewestEvaluationWindow(), nullptr);
     EXPECT_EQ(Score(), "1|0|0");
-    EXPECT_EQ(ReadFile("   "), "7\r\n8\r\n9\r\n");
+    EXPECT_EQ(ReadFile("   "), plantable ? std::optional(planted) : std::nullopt);
     EXPECT_EQ(QDir(directory.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"   "});
+              plantable ? QStringList{"   "} : QStringList{});
 }
 
 // Catches leaving before anyone signed in writing somewhere, or failing without the question.
@@ -549,7 +554,7 @@ TEST_F(ScoresTest, LeavingBeforeAnyoneSignedInAsksWithTheEmptyName)
     Form1->Beenden1->trigger();
     EXPECT_EQ(questions, QStringList{"Ternio: Datei  kann nicht erstellt werden.\n\nDas Spiel ohne Speichern beenden?"});
     EXPECT_TRUE(Form1->Visible);
-    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(3, 3));
+    EXPECT_EQ(QSize(Form1->Width, Form1->Height), ShrunkSize());
     EXPECT_TRUE(Form7->Visible);
     EXPECT_TRUE(directory.Files().isEmpty());
 }

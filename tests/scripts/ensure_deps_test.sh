@@ -39,6 +39,7 @@ essential|essential
 build essential package|build essential package
 e2e package|e2e package
 autopkgtest|autopkgtest
+build windows wine|build windows wine
 CASES
 
 # A group that does not exist is refused, not skipped.

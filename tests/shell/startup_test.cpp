@@ -14,6 +14,7 @@
 #include "shell/support.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowSet.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,7 +58,7 @@ TEST_F(StartupTest, SixWindowsAreCreatedInTheirFixedOrderWithTheirDesignedCaptio
         {Form2, "Spielanleitung", {200, 108, 544, 375}},
         {Form4, "Information", {317, 169, 215, 249}},
         {Form5, "Support", {285, 246, 235, 134}},
-        {Form1, "Ternio", {219, 122, 3, 3}},
+        {Form1, "Ternio", {QPoint(219, 122), ShrunkSize()}},
     };
     const std::vector<TForm*> forms = Application->Forms();
     ASSERT_EQ(forms.size(), std::size(expected));
@@ -117,7 +118,9 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
     Form1->installEventFilter(&recorder);
 
     Restore();
-    EXPECT_EQ(recorder.steps, (QStringList{"size 3x375", "size 544x375", "at 219,108", "at 200,108"}));
+    // The first write starts from the width the window system granted the shrunk window.
+    EXPECT_EQ(recorder.steps, (QStringList{QStringLiteral("size %1x375").arg(ShrunkSize().width()), "size 544x375",
+                                           "at 219,108", "at 200,108"}));
     EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the designed client area below the menu bar";
 
     recorder.steps.clear();
@@ -127,7 +130,7 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
 
     recorder.steps.clear();
     Shrink();
-    EXPECT_EQ(recorder.steps, (QStringList{"size 544x3", "size 3x3"}));
+    EXPECT_EQ(recorder.steps, (QStringList{"size 544x3", "size 3x3"})) << "each write as it asks";
     EXPECT_EQ(Form1->pos(), QPoint(200, 108)) << "shrinking keeps the position";
 }
 

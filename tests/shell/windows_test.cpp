@@ -6,6 +6,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
+#include "platform/WindowSystem.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
 #include "shell/Info.h"
@@ -397,13 +398,13 @@ TEST_F(WindowsTest, HeadingsAndTheirButtonsCarryTheirDesignedFonts)
     };
     const QColor text = QApplication::palette().color(QPalette::WindowText);
     const Case cases[] = {
-        {Form3->Label1, "Roboto", 21, QFont::Black, true, text},
-        {Form2->Label1, "Roboto", 16, QFont::Black, true, Qt::black},
-        {Form2->Button1, "Roboto", 19, QFont::Black, false, text},
-        {Form2->Label6, "Liberation Sans", 11, QFont::Normal, false, text},
-        {Form4->Label4, "Liberation Sans", 11, QFont::Bold, false, Qt::red},
-        {Form4->Label3, "Liberation Sans", 11, QFont::Normal, false, text},
-        {Form5->Label2, "Liberation Sans", 11, QFont::Normal, false, text},
+        {Form3->Label1, FontFamiliesFor("Arial Black").constFirst(), 21, QFont::Black, true, text},
+        {Form2->Label1, FontFamiliesFor("Arial Black").constFirst(), 16, QFont::Black, true, Qt::black},
+        {Form2->Button1, FontFamiliesFor("Arial Black").constFirst(), 19, QFont::Black, false, text},
+        {Form2->Label6, FontFamiliesFor("MS Sans Serif").constFirst(), 11, QFont::Normal, false, text},
+        {Form4->Label4, FontFamiliesFor("Arial").constFirst(), 11, QFont::Bold, false, Qt::red},
+        {Form4->Label3, FontFamiliesFor("MS Sans Serif").constFirst(), 11, QFont::Normal, false, text},
+        {Form5->Label2, FontFamiliesFor("MS Sans Serif").constFirst(), 11, QFont::Normal, false, text},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.control->window()) + "." + NameOf(c.control));

@@ -13,6 +13,7 @@
 #include "scores/ScoreClaim.h"
 #include "scores/anmeld.h"
 #include "shell/StartUp.h"
+#include "tests/support/WindowSet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
         LastHaltExitCode() = exitCode;
         throw HaltSignal{exitCode};
     };
+    // Measured once, before any test watches the windows come and go.
+    ShrunkSize();
     const int result = RUN_ALL_TESTS();
     Application->DestroyForms();
     return result;

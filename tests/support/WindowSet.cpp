@@ -6,8 +6,10 @@
 #include "game/ternio.h"
 #include "platform/Application.h"
 #include "scores/Auswert.h"
+#include "shell/WindowFlow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QRect BoundsOf(TForm* form)
@@ -15,12 +17,27 @@ QRect BoundsOf(TForm* form)
     return QRect(form->Left, form->Top, form->Width, form->Height);
 }
 
+QSize ShrunkSize()
+{
+    // The game window as start-up leaves it, once the window system has had
+    // its say.
+    static const QSize size = [] {
+        CreateWindowSet();
+        QCoreApplication::processEvents();
+        const QSize shrunk(Form1->Width, Form1->Height);
+        Application->DestroyForms();
+        return shrunk;
+    }();
+    return size;
+}
+
 QString SizeOf(TForm* form)
 {
     const QRect bounds = BoundsOf(form);
     if (bounds == kFullBounds)
         return QStringLiteral("full");
-    if (bounds.width() == 3 && bounds.height() == 3)
+    // Asked for, or granted.
+    if (bounds.size() == QSize(3, 3) || bounds.size() == ShrunkSize())
         return QStringLiteral("shrunk");
     return QStringLiteral("%1x%2 at %3,%4").arg(bounds.width()).arg(bounds.height()).arg(bounds.x()).arg(bounds.y());
 }

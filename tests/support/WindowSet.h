@@ -9,12 +9,16 @@
 #include "platform/Forms.h"
 
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <set>
 #include <vector>
 
 // The game window's outer bounds after every restore.
 inline const QRect kFullBounds(200, 108, 544, 375);
+// What a form asked to shrink to 3 by 3 gets: the smallest size the window
+// system lets a window with a caption have, which Windows holds larger.
+QSize ShrunkSize();
 
 QRect BoundsOf(TForm* form);
 // "full" and "shrunk" are the game window's two size states; other bounds are written out.

@@ -4,12 +4,11 @@
 
 # Runs the Windows build's tests under Wine, on a virtual display and in Wine
 # prefixes of their own, made for the run and removed after it:
-#   1. the unit suite, cross-built (ctest; the Windows platform plugin over
-#      Wine's X11 driver);
+#   1. the unit suite, cross-built (ctest), on Windows' own platform over
+#      Wine's X11 driver, one test at a time, since the windows of two would
+#      take each other's focus and clicks;
 #   2. a game played end to end with real X input, in German and English
-#      Windows settings (suite.py);
-#   3. the installer: a silent install into a fresh prefix, the program started
-#      from its Start menu entry, and a silent uninstall (suite.py).
+#      Windows settings, and the installer in a fresh prefix (suite.py).
 #
 #   tests/windows/run.sh BUILD_WINDOWS_DIR
 #
@@ -18,22 +17,21 @@ set -euo pipefail
 
 out=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-jobs=${JOBS:-$(nproc)}
 qt=$("$here/../../packaging/windows/build-qt.sh")
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 
 work=$(mktemp -d)
 server=
 cleanup() {
-    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
-    WINEPREFIX=$work/installed wineserver -k 2>/dev/null || true
+    for prefix in "$work"/*/; do
+        [[ -f $prefix/system.reg ]] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
     [[ -z $server ]] || kill "$server" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display of their own, without a window manager: Wine's own desktop places
-# and frames the windows as Windows would.
+# A display of their own, without a window manager: Wine's desktop is one.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/Xvfb.log" 2>&1 &
 server=$!
@@ -43,21 +41,36 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export DISPLAY=:$(head -n1 "$work/display")
+# Nothing of Wine's chatter, and no download of Wine's .NET or browser.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-# Nothing of Wine's chatter, no download of Wine's .NET or browser, and the
-# Qt and MinGW libraries where the tests' programs find them.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=$work/prefix
-wineboot --init >/dev/null 2>&1
-wineserver -w
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-export WINEPATH
+# A fresh prefix: Wine's own desktop, on which windows stand, look and take
+# the focus as on Windows; no debugger that waits for a crashed program; and
+# the designed faces, which Windows has and Wine lacks, stood in for by the
+# faces the Linux build uses.
+prefix() {
+    local wine=(env WINEPREFIX="$work/$1" wine)
+    WINEPREFIX=$work/$1 wineboot --init >/dev/null 2>&1
+    "${wine[@]}" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 0 /f
+    "${wine[@]}" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f
+    local face
+    for face in "MS Sans Serif" "Microsoft Sans Serif" Arial; do
+        "${wine[@]}" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f
+    done
+    "${wine[@]}" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Arial Black" /d "Roboto Black" /f
+    "${wine[@]}" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+    "${wine[@]}" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+    WINEPREFIX=$work/$1 wineserver -w
+} >/dev/null 2>&1
 
 echo "windows: the unit suite under Wine"
-ctest --test-dir "$out/build" --output-on-failure -j "$jobs"
+prefix units
+# The tests' programs find the Qt and MinGW libraries where they were built.
+WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH
+WINEPREFIX=$work/units ctest --test-dir "$out/build" --output-on-failure --timeout 120
 
-echo "windows: a game and the installer under Wine"
-# The player's windows stand on Wine's own desktop, as on Windows.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-wineserver -w
-python3 "$here/suite.py" "$out" "$work/installed"
+echo "windows: games and the installer under Wine"
+prefix games
+prefix installed
+WINEPREFIX=$work/games python3 "$here/suite.py" "$out" "$work/installed"

@@ -1,16 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Ternio team
 # SPDX-License-Identifier: MIT
 
-"""The Windows build played and installed as a player would, under Wine, with
-real X input on the display run.sh set up: a game to a win and back out
-through the evaluation, in German and in English Windows settings, and the
-installer with its Start menu entry and its uninstaller.
+"""The Windows build played and installed as a player would, under Wine on
+Wine's own desktop, with real X input: a game to a win and out through the
+evaluation, in German and in English Windows settings, and the installer with
+its Start menu entry and its uninstaller.
 
-    python3 tests/windows/suite.py BUILD_WINDOWS_DIR
+    python3 tests/windows/suite.py BUILD_WINDOWS_DIR INSTALLER_PREFIX
 
-The Wine prefix, the display and the variables that find the tests' own
-programs come from run.sh."""
+run.sh sets up the display, the Wine prefix of the games (WINEPREFIX) and the
+fresh one the installer installs into (INSTALLER_PREFIX), both with Wine's
+own desktop."""
 
+import getpass
+import glob
 import os
 import shutil
 import subprocess
@@ -19,27 +22,33 @@ import tempfile
 import time
 
 OUT = os.path.abspath(sys.argv[1])
+INSTALLER_PREFIX = os.path.abspath(sys.argv[2])
 PROGRAM = os.path.join(OUT, "Ternio", "Ternio.exe")
-WINDOW_LIST = os.path.join(OUT, "build", "tests", "window_list.exe")
+WINDOW_LIST = os.path.join(OUT, "build", "window_list.exe")
 TIMEOUT = 60
 
-# The designed places and sizes, as the forms give them (left, top, width,
-# height of the window; a control's left, top, width and height in the client area).
 SIGN_IN = {"German": "Anmeldung", "English": "Sign In"}
-START = {"German": "Spielen oder Anleitung", "English": "Play or Read the Rules"}
-EVALUATION = {"German": "Auswertung", "English": "Results"}
+START = "Spielen oder Anleitung"
+EVALUATION = "Auswertung"
 GAME = "Ternio"
+GERMAN = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+ENGLISH = {"LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}
+
+# Where the controls lie in their window's client area, as the forms put them
+# (left, top, width, height); the game window's lie below its menu bar.
 SURNAME_FIELD, FIRST_NAME_FIELD = (128, 40, 121, 21), (128, 88, 121, 21)
-SIGN_IN_BUTTON, QUIT_SIGN_IN_BUTTON = (280, 40, 75, 25), (280, 88, 75, 25)
+SIGN_IN_BUTTON, QUIT_BUTTON = (280, 40, 75, 25), (280, 88, 75, 25)
 PLAY_BUTTON = (48, 144, 75, 25)
 END_BUTTON = (120, 200, 75, 25)
+MENU_BAR_HEIGHT = 19
+FILE_MENU = (4, 0, 36, MENU_BAR_HEIGHT)
 YELLOW_TOP_ROW = (1, 4, 2, 5, 3)
 
 
 def cell(number):
-    """Where cell 1 to 9 lies in the game window's client area, below its menu bar."""
+    """Cell 1 to 9 of the board."""
     i = number - 1
-    return (80 + 72 * (i % 3), 88 + 64 * (i // 3), 65, 57)
+    return (80 + 72 * (i % 3), MENU_BAR_HEIGHT + 88 + 64 * (i // 3), 65, 57)
 
 
 class Window:
@@ -50,15 +59,19 @@ class Window:
         self.active = fields[8] == "1"
 
 
-def windows():
-    """The visible windows with a title, by title."""
-    out = subprocess.run(["wine", WINDOW_LIST], capture_output=True, timeout=TIMEOUT, check=True).stdout
-    found = {}
-    for line in out.decode("utf-8").splitlines():
+def windows(env=None):
+    """The visible windows with a title, by title, and the resize border that
+    Windows keeps invisible and Wine draws."""
+    out = subprocess.run(["wine", WINDOW_LIST], capture_output=True, timeout=TIMEOUT, check=True,
+                         env=env).stdout.decode("utf-8")
+    found, border = {}, 0
+    for line in out.splitlines():
         fields = line.rstrip("\r").split("\t")
-        if len(fields) == 9:
+        if fields[0] == "border":
+            border = int(fields[1])
+        elif len(fields) == 9:
             found[fields[0]] = Window(fields)
-    return found
+    return found, border
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -68,27 +81,32 @@ def wait_until(condition, what, timeout=TIMEOUT):
         if result:
             return result
         time.sleep(0.2)
-    raise AssertionError(f"waited {timeout} s for {what}; windows: {sorted(windows())}")
+    raise AssertionError(f"waited {timeout} s for {what}; windows: {sorted(windows()[0])}")
 
 
-def wait_for_window(title, active=False):
-    return wait_until(lambda: (w := windows().get(title)) and (w.active or not active) and w,
-                      f"the window {title!r}" + (" to be active" if active else ""))
+def wait_for_window(title, active=False, env=None, where=lambda window: True):
+    def found():
+        window = windows(env)[0].get(title)
+        return window if window and (window.active or not active) and where(window) else None
+    return wait_until(found, f"the window {title!r}" + (" to be active" if active else ""))
 
 
-def wait_until_gone(title):
-    wait_until(lambda: title not in windows(), f"the window {title!r} to go")
+def at_designed_place(window, left, top):
+    """Qt places a window's visible frame at the designed place, leaving out
+    the border Windows keeps invisible at its sides; Wine draws that border."""
+    border = windows()[1]
+    assert (window.left + border, window.top) == (left, top), \
+        f"{window.title!r} stands at {window.left}, {window.top} (border {border}), not at {left}, {top}"
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, timeout=TIMEOUT)
 
 
-def click(window, control, below_menu=0):
+def click(window, control):
     """A real click in the middle of a control of the window's client area."""
     left, top, width, height = control
-    xdotool("mousemove", "--sync", window.client_left + left + width // 2,
-            window.client_top + below_menu + top + height // 2)
+    xdotool("mousemove", "--sync", window.client_left + left + width // 2, window.client_top + top + height // 2)
     xdotool("click", "1")
 
 
@@ -98,10 +116,9 @@ def type_into(window, field, text):
     xdotool("type", "--delay", "40", text)
 
 
-def start(environment, cwd):
-    env = dict(os.environ, **environment)
-    return subprocess.Popen(["wine", PROGRAM], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def start(command, cwd, **env):
+    return subprocess.Popen(["wine", *command], cwd=cwd, env=dict(os.environ, **env),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def exit_code(process):
@@ -109,71 +126,120 @@ def exit_code(process):
         return process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         process.kill()
-        raise AssertionError("the program did not end")
+        raise AssertionError("the program did not end") from None
 
 
-def designed_place(window, left, top):
-    assert (window.left, window.top) == (left, top), \
-        f"{window.title!r} stands at {window.left}, {window.top}, not {left}, {top}"
+def sign_in_and_enter_the_game(surname, env=None):
+    sign_in = wait_for_window(SIGN_IN["German"], active=True, env=env)
+    type_into(sign_in, SURNAME_FIELD, surname)
+    type_into(sign_in, FIRST_NAME_FIELD, "Anna")
+    click(sign_in, SIGN_IN_BUTTON)
+    start_window = wait_for_window(START, active=True, env=env)
+    click(start_window, PLAY_BUTTON)
+    return start_window, wait_for_window(GAME, active=True, env=env, where=lambda window: window.width > 200)
+
+
+def leave_through_the_evaluation(board, env=None):
+    """Datei/Beenden, then the evaluation's "Ende"."""
+    click(board, FILE_MENU)
+    time.sleep(0.5)
+    xdotool("key", "Up")
+    xdotool("key", "Return")
+    evaluation = wait_for_window(EVALUATION, active=True, env=env)
+    click(evaluation, END_BUTTON)
+    return evaluation
 
 
 # --- The scenarios -----------------------------------------------------------
 
 def a_game_to_a_win_is_stored_and_evaluated():
     """Catches a Windows build that does not start with the sign-in at its
-    place, cannot be played with real clicks, does not leave through
-    Datei/Beenden and the evaluation's "Ende" with 0, or writes the score file
-    in anything but the format Linux reads."""
+    place, cannot be played with real clicks, does not count a win or read the
+    stored score, does not leave through Datei/Beenden and the evaluation's
+    "Ende" with 0, or writes the score file in anything but the bytes Linux
+    writes and reads."""
     folder = tempfile.mkdtemp(prefix="game-")
-    game = start({"LANG": "de_DE.UTF-8"}, folder)
-    sign_in = wait_for_window(SIGN_IN["German"], active=True)
-    designed_place(sign_in, 200, 108)
-    designed_place(wait_for_window(GAME), 219, 122)
+    # Two wins for yellow, three for green, four draws, as Linux writes them.
+    with open(os.path.join(folder, "Weber"), "wb") as score:
+        score.write(b"2\r\n3\r\n4\r\n")
+    game = start([PROGRAM], folder, **GERMAN)
+    at_designed_place(wait_for_window(SIGN_IN["German"], active=True), 200, 108)
+    at_designed_place(wait_for_window(GAME), 219, 122)
 
-    type_into(sign_in, SURNAME_FIELD, "Weber")
-    type_into(sign_in, FIRST_NAME_FIELD, "Anna")
-    click(sign_in, SIGN_IN_BUTTON)
-    start_window = wait_for_window(START["German"], active=True)
-    designed_place(start_window, 200, 108)
-    click(start_window, PLAY_BUTTON)
-    wait_until(lambda: (w := windows().get(GAME)) and w.active and w.width > 100 and w,
-               "the game window at its full size")
-    board = windows()[GAME]
-    designed_place(board, 200, 108)
-    menu = board.client_top - board.top  # the menu bar is part of the client area
-    menu_height = 20
+    start_window, board = sign_in_and_enter_the_game("Weber")
+    at_designed_place(start_window, 200, 108)
+    at_designed_place(board, 200, 108)
     for number in YELLOW_TOP_ROW:
-        click(board, cell(number), below_menu=menu_height)
+        click(board, cell(number))
         time.sleep(0.3)
-
-    click(board, (10, -menu_height + 0 if menu < 0 else 0, 30, menu_height))  # "Datei"
-    time.sleep(0.5)
-    xdotool("key", "Up")
-    xdotool("key", "Return")
-    evaluation = wait_for_window(EVALUATION["German"], active=True)
-    designed_place(evaluation, 200, 108)
-    wait_until(lambda: GAME not in windows() or windows()[GAME].width < 100, "the game window to go")
-    click(evaluation, END_BUTTON)
+    at_designed_place(leave_through_the_evaluation(board), 200, 108)
 
     assert exit_code(game) == 0
     with open(os.path.join(folder, "Weber"), "rb") as score:
-        assert score.read() == b"1\r\n0\r\n0\r\n"
+        assert score.read() == b"3\r\n3\r\n4\r\n"
+    assert os.listdir(folder) == ["Weber"]
     shutil.rmtree(folder)
 
 
 def english_windows_settings_speak_english():
     """Catches a program that does not follow the player's Windows language."""
     folder = tempfile.mkdtemp(prefix="english-")
-    environment = {"LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}
-    game = start(environment, folder)
-    sign_in = wait_for_window(SIGN_IN["English"], active=True)
-    click(sign_in, QUIT_SIGN_IN_BUTTON)
+    game = start([PROGRAM], folder, **ENGLISH)
+    click(wait_for_window(SIGN_IN["English"], active=True), QUIT_BUTTON)
     assert exit_code(game) == 0
     assert os.listdir(folder) == []
     shutil.rmtree(folder)
 
 
-SCENARIOS = [a_game_to_a_win_is_stored_and_evaluated, english_windows_settings_speak_english]
+def the_installer_installs_for_the_player_and_its_uninstaller_keeps_the_scores():
+    """Catches an installer that needs more than /S, puts the program anywhere
+    but the player's own programs folder, or adds no Start menu entry that
+    starts it in a folder for the score files, or no entry in the list of
+    installed apps; and an uninstaller that leaves a program file or takes a
+    score file with it."""
+    env = dict(os.environ, WINEPREFIX=INSTALLER_PREFIX, **GERMAN)
+    user = os.path.join(INSTALLER_PREFIX, "drive_c", "users", getpass.getuser())
+    installed = os.path.join(user, "AppData", "Local", "Programs", "Ternio")
+    link = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                        "Ternio.lnk")
+    scores = os.path.join(user, "AppData", "Roaming", "Ternio")
+    setup = glob.glob(os.path.join(OUT, "Ternio-*-setup.exe"))[0]
+    version = os.path.basename(setup).split("-")[1]
+
+    subprocess.run(["wine", setup, "/S"], env=env, check=True, timeout=TIMEOUT * 3)
+    staged = sorted(os.path.relpath(os.path.join(d, f), os.path.join(OUT, "Ternio"))
+                    for d, _, files in os.walk(os.path.join(OUT, "Ternio")) for f in files)
+    got = sorted(os.path.relpath(os.path.join(d, f), installed) for d, _, files in os.walk(installed) for f in files)
+    assert got == sorted(staged + ["Uninstall.exe"]), f"installed: {got}"
+    assert os.path.isfile(link), "no Start menu entry"
+    entry = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ternio",
+                            "/v", "DisplayVersion"], env=env, capture_output=True, timeout=TIMEOUT).stdout
+    assert version.encode() in entry, f"no entry in the installed apps: {entry!r}"
+
+    # Started from the menu entry, the game keeps its scores in the player's folder.
+    game = start(["start", "/unix", link], INSTALLER_PREFIX, WINEPREFIX=INSTALLER_PREFIX, **GERMAN)
+    _, board = sign_in_and_enter_the_game("Weber", env=env)
+    leave_through_the_evaluation(board, env=env)
+    wait_until(lambda: GAME not in windows(env)[0] and EVALUATION not in windows(env)[0], "the game to end")
+    exit_code(game)
+    assert os.path.isfile(os.path.join(scores, "Weber")), "no score file where the menu entry starts the game"
+    # A player who started the program from its own folder keeps that score too.
+    with open(os.path.join(installed, "Müller"), "wb") as score:
+        score.write(b"1\r\n0\r\n0\r\n")
+
+    subprocess.run(["wine", os.path.join(installed, "Uninstall.exe"), "/S"], env=env, check=True, timeout=TIMEOUT)
+    wait_until(lambda: not os.path.exists(os.path.join(installed, "Ternio.exe")), "the uninstaller")
+    wait_until(lambda: not os.path.exists(os.path.join(installed, "Uninstall.exe")), "the uninstaller to end")
+    assert os.listdir(installed) == ["Müller"], f"left behind: {os.listdir(installed)}"
+    assert not os.path.exists(link), "the Start menu entry stayed"
+    assert os.path.isfile(os.path.join(scores, "Weber")), "the uninstaller took a score file"
+    gone = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ternio"],
+                          env=env, capture_output=True, timeout=TIMEOUT)
+    assert gone.returncode != 0, "the entry in the installed apps stayed"
+
+
+SCENARIOS = [a_game_to_a_win_is_stored_and_evaluated, english_windows_settings_speak_english,
+             the_installer_installs_for_the_player_and_its_uninstaller_keeps_the_scores]
 
 
 def main():
@@ -183,9 +249,11 @@ def main():
         try:
             scenario()
             print(f"  PASS  {scenario.__name__} ({time.monotonic() - began:.1f} s)", flush=True)
-        except Exception as error:  # every failure is reported, then the next runs
+        except Exception as error:  # every failure is reported, then the next scenario runs
             failed += 1
             print(f"  FAIL  {scenario.__name__}: {error}", flush=True)
+            if shutil.which("import"):
+                subprocess.run(["import", "-window", "root", os.path.join(OUT, f"{scenario.__name__}.png")])
     print(f"windows: {len(SCENARIOS) - failed} of {len(SCENARIOS)} scenarios passed")
     return 1 if failed else 0
 
