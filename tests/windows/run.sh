@@ -7,8 +7,8 @@
 #   1. the unit suite, cross-built (ctest), on Windows' own platform over
 #      Wine's X11 driver, one test at a time, since the windows of two would
 #      take each other's focus and clicks;
-#   2. a game played end to end with real X input, in German and English
-#      Windows settings, and the installer in a fresh prefix (suite.py).
+#   2. the installer, and games of the installed program played end to end
+#      with real X input, in German and English Windows settings (suite.py).
 #
 #   tests/windows/run.sh BUILD_WINDOWS_DIR
 #
@@ -70,7 +70,6 @@ WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/
 export WINEPATH
 WINEPREFIX=$work/units ctest --test-dir "$out/build" --output-on-failure --timeout 120
 
-echo "windows: games and the installer under Wine"
+echo "windows: the installer and games under Wine"
 prefix games
-prefix installed
-WINEPREFIX=$work/games python3 "$here/suite.py" "$out" "$work/installed"
+WINEPREFIX=$work/games python3 "$here/suite.py" "$out"

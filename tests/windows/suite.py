@@ -1,16 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Ternio team
 # SPDX-License-Identifier: MIT
 
-"""The Windows build played and installed as a player would, under Wine on
-Wine's own desktop, with real X input: a game to a win and out through the
-evaluation, in German and in English Windows settings, and the installer with
-its Start menu entry and its uninstaller.
+"""The Windows build installed and played as a player would, under Wine on
+Wine's own desktop, with real X input: the installer run silently, a game of
+the installed program to a win and out through the evaluation, in German and
+in English Windows settings, the Start menu entry, and the uninstaller.
 
-    python3 tests/windows/suite.py BUILD_WINDOWS_DIR INSTALLER_PREFIX
+    python3 tests/windows/suite.py BUILD_WINDOWS_DIR
 
-run.sh sets up the display, the Wine prefix of the games (WINEPREFIX) and the
-fresh one the installer installs into (INSTALLER_PREFIX), both with Wine's
-own desktop."""
+run.sh sets up the display and a fresh Wine prefix (WINEPREFIX) with Wine's
+own desktop; the scenarios run in order, each on what the one before left."""
 
 import getpass
 import glob
@@ -22,8 +21,13 @@ import tempfile
 import time
 
 OUT = os.path.abspath(sys.argv[1])
-INSTALLER_PREFIX = os.path.abspath(sys.argv[2])
-PROGRAM = os.path.join(OUT, "Ternio", "Ternio.exe")
+PREFIX = os.environ["WINEPREFIX"]
+USER = os.path.join(PREFIX, "drive_c", "users", getpass.getuser())
+INSTALLED = os.path.join(USER, "AppData", "Local", "Programs", "Ternio")
+PROGRAM = os.path.join(INSTALLED, "Ternio.exe")
+MENU_ENTRY = os.path.join(USER, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs", "Ternio.lnk")
+MENU_SCORES = os.path.join(USER, "AppData", "Roaming", "Ternio")
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ternio"
 WINDOW_LIST = os.path.join(OUT, "build", "window_list.exe")
 TIMEOUT = 60
 
@@ -59,11 +63,10 @@ class Window:
         self.active = fields[8] == "1"
 
 
-def windows(env=None):
+def windows():
     """The visible windows with a title, by title, and the resize border that
     Windows keeps invisible and Wine draws."""
-    out = subprocess.run(["wine", WINDOW_LIST], capture_output=True, timeout=TIMEOUT, check=True,
-                         env=env).stdout.decode("utf-8")
+    out = subprocess.run(["wine", WINDOW_LIST], capture_output=True, timeout=TIMEOUT, check=True).stdout.decode()
     found, border = {}, 0
     for line in out.splitlines():
         fields = line.rstrip("\r").split("\t")
@@ -84,9 +87,9 @@ def wait_until(condition, what, timeout=TIMEOUT):
     raise AssertionError(f"waited {timeout} s for {what}; windows: {sorted(windows()[0])}")
 
 
-def wait_for_window(title, active=False, env=None, where=lambda window: True):
+def wait_for_window(title, active=False, where=lambda window: True):
     def found():
-        window = windows(env)[0].get(title)
+        window = windows()[0].get(title)
         return window if window and (window.active or not active) and where(window) else None
     return wait_until(found, f"the window {title!r}" + (" to be active" if active else ""))
 
@@ -129,31 +132,48 @@ def exit_code(process):
         raise AssertionError("the program did not end") from None
 
 
-def sign_in_and_enter_the_game(surname, env=None):
-    sign_in = wait_for_window(SIGN_IN["German"], active=True, env=env)
+def sign_in_and_enter_the_game(surname):
+    sign_in = wait_for_window(SIGN_IN["German"], active=True)
     type_into(sign_in, SURNAME_FIELD, surname)
     type_into(sign_in, FIRST_NAME_FIELD, "Anna")
     click(sign_in, SIGN_IN_BUTTON)
-    start_window = wait_for_window(START, active=True, env=env)
+    start_window = wait_for_window(START, active=True)
     click(start_window, PLAY_BUTTON)
-    return start_window, wait_for_window(GAME, active=True, env=env, where=lambda window: window.width > 200)
+    return start_window, wait_for_window(GAME, active=True, where=lambda window: window.width > 200)
 
 
-def leave_through_the_evaluation(board, env=None):
+def leave_through_the_evaluation(board):
     """Datei/Beenden, then the evaluation's "Ende"."""
     click(board, FILE_MENU)
     time.sleep(0.5)
     xdotool("key", "Up")
     xdotool("key", "Return")
-    evaluation = wait_for_window(EVALUATION, active=True, env=env)
+    evaluation = wait_for_window(EVALUATION, active=True)
     click(evaluation, END_BUTTON)
     return evaluation
 
 
 # --- The scenarios -----------------------------------------------------------
 
+def the_installer_installs_for_the_player_alone():
+    """Catches an installer that needs more than /S, puts the program anywhere
+    but the player's own programs folder, or adds no Start menu entry or no
+    entry in the list of installed apps."""
+    setup = glob.glob(os.path.join(OUT, "Ternio-*-setup.exe"))[0]
+    version = os.path.basename(setup).split("-")[1]
+    subprocess.run(["wine", setup, "/S"], check=True, timeout=TIMEOUT * 3)
+    staged = sorted(os.path.relpath(os.path.join(d, f), os.path.join(OUT, "Ternio"))
+                    for d, _, files in os.walk(os.path.join(OUT, "Ternio")) for f in files)
+    got = sorted(os.path.relpath(os.path.join(d, f), INSTALLED) for d, _, files in os.walk(INSTALLED) for f in files)
+    assert got == sorted(staged + ["Uninstall.exe"]), f"installed: {got}"
+    assert os.path.isfile(MENU_ENTRY), "no Start menu entry"
+    entry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/v", "DisplayVersion"],
+                           capture_output=True, timeout=TIMEOUT).stdout
+    assert version.encode() in entry, f"no entry in the installed apps: {entry!r}"
+
+
 def a_game_to_a_win_is_stored_and_evaluated():
-    """Catches a Windows build that does not start with the sign-in at its
+    """Catches an installed program that does not start with the sign-in at its
     place, cannot be played with real clicks, does not count a win or read the
     stored score, does not leave through Datei/Beenden and the evaluation's
     "Ende" with 0, or writes the score file in anything but the bytes Linux
@@ -191,55 +211,32 @@ def english_windows_settings_speak_english():
     shutil.rmtree(folder)
 
 
-def the_installer_installs_for_the_player_and_its_uninstaller_keeps_the_scores():
-    """Catches an installer that needs more than /S, puts the program anywhere
-    but the player's own programs folder, or adds no Start menu entry that
-    starts it in a folder for the score files, or no entry in the list of
-    installed apps; and an uninstaller that leaves a program file or takes a
-    score file with it."""
-    env = dict(os.environ, WINEPREFIX=INSTALLER_PREFIX, **GERMAN)
-    user = os.path.join(INSTALLER_PREFIX, "drive_c", "users", getpass.getuser())
-    installed = os.path.join(user, "AppData", "Local", "Programs", "Ternio")
-    link = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
-                        "Ternio.lnk")
-    scores = os.path.join(user, "AppData", "Roaming", "Ternio")
-    setup = glob.glob(os.path.join(OUT, "Ternio-*-setup.exe"))[0]
-    version = os.path.basename(setup).split("-")[1]
-
-    subprocess.run(["wine", setup, "/S"], env=env, check=True, timeout=TIMEOUT * 3)
-    staged = sorted(os.path.relpath(os.path.join(d, f), os.path.join(OUT, "Ternio"))
-                    for d, _, files in os.walk(os.path.join(OUT, "Ternio")) for f in files)
-    got = sorted(os.path.relpath(os.path.join(d, f), installed) for d, _, files in os.walk(installed) for f in files)
-    assert got == sorted(staged + ["Uninstall.exe"]), f"installed: {got}"
-    assert os.path.isfile(link), "no Start menu entry"
-    entry = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ternio",
-                            "/v", "DisplayVersion"], env=env, capture_output=True, timeout=TIMEOUT).stdout
-    assert version.encode() in entry, f"no entry in the installed apps: {entry!r}"
-
-    # Started from the menu entry, the game keeps its scores in the player's folder.
-    game = start(["start", "/unix", link], INSTALLER_PREFIX, WINEPREFIX=INSTALLER_PREFIX, **GERMAN)
-    _, board = sign_in_and_enter_the_game("Weber", env=env)
-    leave_through_the_evaluation(board, env=env)
-    wait_until(lambda: GAME not in windows(env)[0] and EVALUATION not in windows(env)[0], "the game to end")
+def the_menu_entry_keeps_the_scores_and_the_uninstaller_leaves_them():
+    """Catches a Start menu entry that does not start the game in a folder of
+    the player's for the score files, and an uninstaller that leaves a program
+    file, the menu entry or the installed apps' entry, or takes a score file."""
+    game = start(["start", "/unix", MENU_ENTRY], PREFIX, **GERMAN)
+    _, board = sign_in_and_enter_the_game("Weber")
+    leave_through_the_evaluation(board)
+    wait_until(lambda: GAME not in windows()[0] and EVALUATION not in windows()[0], "the game to end")
     exit_code(game)
-    assert os.path.isfile(os.path.join(scores, "Weber")), "no score file where the menu entry starts the game"
+    assert os.path.isfile(os.path.join(MENU_SCORES, "Weber")), "no score file where the menu entry starts the game"
     # A player who started the program from its own folder keeps that score too.
-    with open(os.path.join(installed, "Müller"), "wb") as score:
+    with open(os.path.join(INSTALLED, "Müller"), "wb") as score:
         score.write(b"1\r\n0\r\n0\r\n")
 
-    subprocess.run(["wine", os.path.join(installed, "Uninstall.exe"), "/S"], env=env, check=True, timeout=TIMEOUT)
-    wait_until(lambda: not os.path.exists(os.path.join(installed, "Ternio.exe")), "the uninstaller")
-    wait_until(lambda: not os.path.exists(os.path.join(installed, "Uninstall.exe")), "the uninstaller to end")
-    assert os.listdir(installed) == ["Müller"], f"left behind: {os.listdir(installed)}"
-    assert not os.path.exists(link), "the Start menu entry stayed"
-    assert os.path.isfile(os.path.join(scores, "Weber")), "the uninstaller took a score file"
-    gone = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ternio"],
-                          env=env, capture_output=True, timeout=TIMEOUT)
+    subprocess.run(["wine", os.path.join(INSTALLED, "Uninstall.exe"), "/S"], check=True, timeout=TIMEOUT)
+    # The uninstaller runs on as a copy of itself and removes the original last.
+    wait_until(lambda: not os.path.exists(os.path.join(INSTALLED, "Uninstall.exe")), "the uninstaller to end")
+    assert os.listdir(INSTALLED) == ["Müller"], f"left behind: {os.listdir(INSTALLED)}"
+    assert not os.path.exists(MENU_ENTRY), "the Start menu entry stayed"
+    assert os.path.isfile(os.path.join(MENU_SCORES, "Weber")), "the uninstaller took a score file"
+    gone = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], capture_output=True, timeout=TIMEOUT)
     assert gone.returncode != 0, "the entry in the installed apps stayed"
 
 
-SCENARIOS = [a_game_to_a_win_is_stored_and_evaluated, english_windows_settings_speak_english,
-             the_installer_installs_for_the_player_and_its_uninstaller_keeps_the_scores]
+SCENARIOS = [the_installer_installs_for_the_player_alone, a_game_to_a_win_is_stored_and_evaluated,
+             english_windows_settings_speak_english, the_menu_entry_keeps_the_scores_and_the_uninstaller_leaves_them]
 
 
 def main():
