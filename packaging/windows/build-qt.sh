@@ -11,6 +11,8 @@
 # builds nothing. On two cores the first run takes about 40 minutes.
 #
 #   packaging/windows/build-qt.sh
+#   packaging/windows/build-qt.sh --cached    only says (exit 0 or 1) whether
+#                                             the folder is complete
 #
 # TERNIO_WINDOWS_CACHE sets the cache folder (~/.cache/ternio-windows).
 set -euo pipefail
@@ -24,6 +26,7 @@ if [[ -f $prefix/.complete ]]; then
     echo "$prefix"
     exit 0
 fi
+[[ ${1:-} != --cached ]] || exit 1
 
 mkdir -p "$cache"
 rm -rf "$prefix"
