@@ -639,11 +639,26 @@ ProbeResult SaveInAProbe(const QString& file, const QString& text, const QProces
     return {probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput() + probe.readAllStandardError())};
 }
 
+// failing_calls, copied where a probe run as another user can load it too:
+// the build tree may lie in a home nobody else may enter (/root).
+QString FailingCallsForAnyone()
+{
+    static QTemporaryDir folder;
+    static const QString copy = [] {
+        const QString path = folder.filePath(QStringLiteral("failing_calls.so"));
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                 | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::copy(QStringLiteral(FAILING_CALLS), path);
+        return path;
+    }();
+    return copy;
+}
+
 // Makes the probe's calls fail as some file systems do (failing_calls).
 QProcessEnvironment FailingCalls(const char* variable, const QString& value)
 {
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILING_CALLS));
+    environment.insert(QStringLiteral("LD_PRELOAD"), FailingCallsForAnyone());
     // A sanitized probe wants its runtime first; the preloaded calls come before it.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
