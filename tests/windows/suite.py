@@ -158,7 +158,8 @@ def leave_through_the_evaluation(board):
 def the_installer_installs_for_the_player_alone():
     """Catches an installer that needs more than /S, puts the program anywhere
     but the player's own programs folder, or adds no Start menu entry or no
-    entry in the list of installed apps."""
+    entry in the list of installed apps; and a program without the icon and
+    the version record that Explorer shows."""
     setup = glob.glob(os.path.join(OUT, "Ternio-*-setup.exe"))[0]
     version = os.path.basename(setup).split("-")[1]
     subprocess.run(["wine", setup, "/S"], check=True, timeout=TIMEOUT * 3)
@@ -170,6 +171,11 @@ def the_installer_installs_for_the_player_alone():
     entry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/v", "DisplayVersion"],
                            capture_output=True, timeout=TIMEOUT).stdout
     assert version.encode() in entry, f"no entry in the installed apps: {entry!r}"
+    resources = subprocess.run(["x86_64-w64-mingw32-windres", "-i", PROGRAM, "-O", "rc"], capture_output=True,
+                               check=True, timeout=TIMEOUT).stdout.decode("latin-1")
+    for line in ('"MAINICON" 14 /* RT_GROUP_ICON */', "FILEVERSION 1, 0, 1, 0", '"FileVersion", "1.0.1.0"',
+                 '"FileDescription", "Spiel"', '"ProductVersion", "1.0.0.0"', '"Translation", 0x407, 1252'):
+        assert line in resources, f"the program's resources lack {line}"
 
 
 def a_game_to_a_win_is_stored_and_evaluated():
