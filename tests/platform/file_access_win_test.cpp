@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +91,21 @@ const RefusedCase kRefused[] = {
      },
      "Meier"},
     {"AFolder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "Meier"},
+    {"ALinkToAnotherFile",
+     [](const QString& path) {
+         const QString target = QFileInfo(path).dir().filePath(QStringLiteral("Schulz"));
+         QFile file(target);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.close();
+         const auto link = reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16());
+         // Wine 8 reports a link made that it never made.
+         if (!::CreateSymbolicLinkW(link, reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+                                    SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+             || ::GetFileAttributesW(link) == INVALID_FILE_ATTRIBUTES
+             || !(::GetFileAttributesW(link) & FILE_ATTRIBUTE_REPARSE_POINT))
+             GTEST_SKIP() << "This system makes no symbolic links for this user.";
+     },
+     "Meier"},
     {"AStreamOfAnotherFile", [](const QString&) {}, "Meier:Notiz"},
     {"ADevice", [](const QString&) {}, "NUL"},
 };
@@ -97,11 +113,14 @@ const RefusedCase kRefused[] = {
 class SaveRefuses : public FileAccess, public testing::WithParamInterface<RefusedCase> {};
 
 // Catches a save over what it must leave alone: a write-protected file, a
-// folder, a device, or a name that would reach into another file's stream.
+// folder, a link, a device, or a name that would reach into another file's
+// stream.
 TEST_P(SaveRefuses, WhatIsNoScoreFileAndLeavesItAsItWas)
 {
     const QString path = Path(GetParam().name);
     GetParam().plant(path);
+    if (IsSkipped())
+        return;
     const QStringList before = Entries();
     try {
         Lines({"2"}).SaveToFile(path);
