@@ -37,8 +37,21 @@ rm -rf "$out"
 # The copy's files and folders get the modes of a clone made with the usual
 # umask, whatever the clone's was, so that the source package does not depend on it.
 umask 022
-mkdir -p "$out/$tree"
+mkdir -p "$out"
 out=$(cd "$out" && pwd)
+requested=$out
+# Run as root, the build runs as nobody, who cannot reach OUT_DIR in a
+# checkout under root's own home (/root is 0700): it then runs in a scratch
+# folder, and what it wrote moves into OUT_DIR at the end.
+scratch=
+unpacked=
+trap 'rm -rf "$scratch" "$unpacked"' EXIT
+if [[ $(id -u) -eq 0 ]] && ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$out"; then
+    scratch=$(mktemp -d /var/tmp/ternio-package.XXXXXX)
+    chmod 755 "$scratch"
+    out=$scratch
+fi
+mkdir -p "$out/$tree"
 
 # What git keeps or would keep: the build folders it ignores stay out, and so
 # do files deleted but not yet committed.
@@ -87,7 +100,6 @@ lintian --pedantic --display-experimental --display-info --fail-on error,warning
 # CET marking, which the linker drops unless every object has it, and
 # Debian's own programs (ls, dpkg) have none either.
 unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "${debs[0]}" "$unpacked"
 left_out=(--nofortify --nocfprotection)
 [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]] && left_out+=(--nobranchprotection)
@@ -101,5 +113,8 @@ grep -Eq 'Fortify Source functions: (yes|no, only unprotected functions found!)(
     exit 1
 }
 
-echo "Packages in $out:"
-(cd "$out" && ls -1 ./*.deb ./*.dsc)
+if [[ -n $scratch ]]; then
+    mv "$scratch"/* "$requested"/
+fi
+echo "Packages in $requested:"
+(cd "$requested" && ls -1 ./*.deb ./*.dsc)
