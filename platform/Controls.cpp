@@ -228,6 +228,35 @@ void TRadioButton::nextCheckState()
         Guarded([this] { Checked = true; });
 }
 
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<TRadioButton*> group = parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
+    const qsizetype size = group.size();
+    const qsizetype here = group.indexOf(this);
+    for (qsizetype distance = 1; distance < size; ++distance) {
+        TRadioButton* next = group[((here + step * distance) % size + size) % size];
+        if (next->isEnabled() && next->isVisibleTo(parentWidget())) {
+            next->setFocus(Qt::TabFocusReason);
+            Guarded([next] { next->Checked = true; });
+            return;
+        }
+    }
+}
+
 void TRadioButton::SetChecked(bool value)
 {
     if (value == isChecked())

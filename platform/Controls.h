@@ -248,6 +248,9 @@ protected:
     // Qt asks this on a user's click; its own exclusive groups would emit toggled
     // rather than clicked and refuse to uncheck the last checked button.
     void nextCheckState() override;
+    // The arrow keys move to the next button of the group or the one before,
+    // round its end, passing over disabled ones, and check it as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line text control; its Lines are the text. Like the classic multi-line

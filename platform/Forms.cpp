@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
@@ -202,6 +203,21 @@ void TForm::closeEvent(QCloseEvent* event)
     // A disabled window takes no input, its close box included.
     if (isEnabled())
         Guarded([this] { Close(); });
+}
+
+// The keys a window's controls leave to it, as every desktop's windows take them.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F10 && menuBar_
+        && !menuBar_->actions().isEmpty()) {
+        menuBar_->setActiveAction(menuBar_->actions().constFirst());
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape && CloseOnEscape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

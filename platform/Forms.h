@@ -78,6 +78,10 @@ public:
     Property<TForm, bool, &TForm::GetEnabled, &TForm::SetEnabled> Enabled{this};
     Property<TForm, TFont, &TForm::GetFont, &TForm::SetFont> Font{this};
 
+    // Ours: Escape closes the form as its close box does (a window that only
+    // tells something). F10 opens the menu bar's first menu on every form.
+    bool CloseOnEscape = false;
+
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TNotifyEvent OnClick;
@@ -108,6 +112,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

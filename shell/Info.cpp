@@ -27,6 +27,8 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
     setObjectName(QStringLiteral("Form4"));
     Caption = tr("Information");
     SetBounds(317, 169, 215, 249);
+    // Escape closes it as its close box does.
+    CloseOnEscape = true;
 
     Panel1 = new TPanel(this, "Panel1");
     Panel1->SetBounds(8, 16, 185, 193);

@@ -13,6 +13,8 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
     setObjectName(QStringLiteral("Form2"));
     Caption = tr("Spielanleitung");
     SetBounds(200, 108, 544, 375);
+    // A window that only tells something: Escape closes it as its close box does.
+    CloseOnEscape = true;
 
     // Each label carries the window's font as its own.
     const TFont bodyFont{"MS Sans Serif", -11, clWindowText, 0};

@@ -24,6 +24,8 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
     setObjectName(QStringLiteral("Form5"));
     Caption = tr("Support");
     SetBounds(285, 246, 235, 134);
+    // Escape closes it as its close box does.
+    CloseOnEscape = true;
 
     Panel1 = new TPanel(this, "Panel1");
     Panel1->SetBounds(16, 16, 185, 73);

@@ -214,6 +214,35 @@ TEST_F(RadioButtonTest, TheGroupIsTheParentAndItsCheckedButtonIsTheTabStop)
     EXPECT_EQ(second->focusPolicy() & Qt::TabFocus, 0);
 }
 
+// Catches an unchecked button that no key reaches: as in any group of radio
+// buttons, each arrow key moves to the other button, checks it and runs its
+// handler, as a click does; a disabled button is passed over.
+TEST_F(RadioButtonTest, ArrowKeysMoveToTheOtherButtonAndCheckIt)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        first->Checked = true;
+        first->setFocus();
+        clicks = 0;
+
+        QTest::keyClick(first, key);
+
+        EXPECT_TRUE(second->hasFocus());
+        EXPECT_TRUE(second->Checked);
+        EXPECT_FALSE(first->Checked);
+        EXPECT_EQ(clicks, 1);
+    }
+
+    first->Checked = true;
+    first->setFocus();
+    second->Enabled = false;
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_TRUE(first->Checked);
+}
+
 // Catches a text field's clicks lost, or delivered while it is disabled.
 TEST_F(ControlsTest, AnEditRunsItsClickHandlerOnlyWhileEnabled)
 {
@@ -867,6 +896,22 @@ TEST_F(MenuTest, TheShortcutRunsTheItemsHandlerInTheActiveWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newGames, 1);
+}
+
+// Catches a window whose menu F10 does not open, as it does on the desktop,
+// wherever the focus is.
+TEST_F(MenuTest, F10OpensTheFirstMenu)
+{
+    auto* button = new TButton(form->ClientArea(), "Button1");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    button->setFocus();
+
+    QTest::keyClick(button, Qt::Key_F10);
+
+    EXPECT_EQ(menu->Bar()->activeAction(), file);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return file->menu()->isVisible(); }));
 }
 
 // Catches a menu handler's error crossing the event loop.

@@ -267,6 +267,29 @@ TEST_F(CloseRequestTest, TheCloseBoxRunsOnCloseWithHidePresetThenHidesTheForm)
     EXPECT_TRUE(mainForm->isVisible());
 }
 
+// Catches Escape that does not close a window that asks for it, or not as its
+// close box does (its close handler first), and Escape that closes any other
+// window: the key comes from the focused button, which leaves it to the window.
+TEST_F(CloseRequestTest, EscapeClosesOnlyAFormThatAsksForItAsItsCloseBoxDoes)
+{
+    auto* button = new TButton(form->ClientArea(), "Button1");
+    button->SetBounds(8, 8, 75, 25);
+    for (const bool closeOnEscape : {false, true}) {
+        SCOPED_TRACE(closeOnEscape ? "asks for it" : "does not ask");
+        form->CloseOnEscape = closeOnEscape;
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        button->setFocus();
+        std::optional<TCloseAction> seen;
+        form->OnClose = [&](TObject*, TCloseAction& action) { seen = action; };
+
+        QTest::keyClick(button, Qt::Key_Escape);
+
+        EXPECT_EQ(seen.has_value(), closeOnEscape);
+        EXPECT_EQ(form->isVisible(), !closeOnEscape);
+    }
+}
+
 // Catches a failed close handler whose window is hidden anyway.
 TEST_F(CloseRequestTest, AnErrorInOnCloseIsReportedAndTheFormStays)
 {

@@ -107,8 +107,17 @@ protected:
     }
 };
 
+// Escape as the player presses it: to the control that has the window's focus.
+void PressEscape(TForm* form)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+}
+
 // Catches a handler that changes the wrong window, changes them in another order,
-// leaves a window behind, or ends the program where it should go on.
+// leaves a window behind, or ends the program where it should go on; and
+// Escape that does not close a window that only tells something as its close
+// box does.
 TEST_F(WindowsTest, EachButtonAndCloseBoxChangesTheWindowsInItsOrder)
 {
     struct Case {
@@ -138,11 +147,19 @@ TEST_F(WindowsTest, EachButtonAndCloseBoxChangesTheWindowsInItsOrder)
          [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }, intoGameFromGame, {"Form1"}},
         {"instructions from the game, close box", OpenInstructionsFromGame, [] { Form2->close(); },
          intoGameFromGame, {"Form1"}},
+        {"instructions from the start window, Escape", OpenInstructionsFromStart, [] { PressEscape(Form2); },
+         intoGameFromStart, {"Form1"}},
+        {"instructions from the game, Escape", OpenInstructionsFromGame, [] { PressEscape(Form2); },
+         intoGameFromGame, {"Form1"}},
         {"information window, Support", OpenInformation, [] { QTest::mouseClick(Form4->Button1, Qt::LeftButton); },
          {"Form4 hidden", "Form5 shown"}, {"Form1", "Form5"}},
         {"information window, close box", OpenInformation, [] { Form4->close(); },
          {"Form4 hidden", "Form1 enabled"}, {"Form1"}, true},
         {"support window, close box", OpenSupport, [] { Form5->close(); }, {"Form5 hidden", "Form4 shown"},
+         {"Form1", "Form4"}},
+        {"information window, Escape", OpenInformation, [] { PressEscape(Form4); },
+         {"Form4 hidden", "Form1 enabled"}, {"Form1"}, true},
+        {"support window, Escape", OpenSupport, [] { PressEscape(Form5); }, {"Form5 hidden", "Form4 shown"},
          {"Form1", "Form4"}},
     };
     for (const Case& c : cases) {
