@@ -161,14 +161,17 @@ void TForm1::Edit7Click(TObject*) { Move(7); }
 void TForm1::Edit8Click(TObject*) { Move(8); }
 void TForm1::Edit9Click(TObject*) { Move(9); }
 
-// A sighted player sees why a locked cell takes no move; a blind one is told.
+// A sighted player sees why a locked cell takes no move; a blind one is told,
+// and whose turn it is still.
 void TForm1::CellLockedPress(TObject* Sender)
 {
     const int cell = int(std::find(cells_.begin(), cells_.end(), Sender) - cells_.begin()) + 1;
-    if (!Label1->Caption().isEmpty())
+    if (!Label1->Caption().isEmpty()) {
         AnnounceToScreenReader(this, tr("Das Spiel ist aus. %1").arg(Label1->Caption()));
-    else
-        AnnounceToScreenReader(this, tr("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
+        return;
+    }
+    AnnounceToScreenReader(this, tr("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
+    AnnounceTurn();
 }
 
 // The cell takes the colour of whoever's turn button is checked and is locked;

@@ -40,6 +40,9 @@ TForm7::TForm7(TForm* owner) : TForm(owner)
     Label3 = new TLabel(this, "Label3");
     Label3->SetBounds(32, 136, 388, 13);
     Label3->Caption = tr("Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!");
+    // A blind player hears the hint with each field.
+    Edit1->setAccessibleDescription(Label3->Caption);
+    Edit2->setAccessibleDescription(Label3->Caption);
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(280, 40, 75, 25);

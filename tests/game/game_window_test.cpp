@@ -279,7 +279,7 @@ TEST_F(GameWindowTest, AScreenReaderHearsEachMoveAndWhoseTurnItIsNow)
     const std::pair<std::function<void()>, QString> steps[] = {
         {[] { Press(5); }, "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
         {[] { Press(1); }, "Feld 1 Grün. Spieler 1 (Gelb) ist am Zug."},
-        {[] { Press(1); }, "Feld 1 gehört schon Grün."},  // and takes no move
+        {[] { Press(1); }, "Feld 1 gehört schon Grün. Spieler 1 (Gelb) ist am Zug."},  // and takes no move
         {[] { QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, 20)); }, ""},
         {[] { Click(9); }, "Feld 9 Grün. Spieler 1 (Gelb) ist am Zug."},
         {[] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, newGame},
@@ -555,7 +555,8 @@ TEST_F(GameWindowTest, ACellsNameSaysWhoseItIsFromTheMomentItChanges)
 }
 
 // Catches a press that plays nothing and says nothing to a blind player, says
-// the wrong reason, or speaks while another window holds the game disabled.
+// the wrong reason or not whose turn it still is, or speaks while another
+// window holds the game disabled.
 TEST_F(GameWindowTest, APressThatPlaysNothingTellsTheScreenReaderWhy)
 {
     const QString over = "Das Spiel ist aus. ";
@@ -566,8 +567,8 @@ TEST_F(GameWindowTest, APressThatPlaysNothingTellsTheScreenReaderWhy)
         int cell;
         QString said;
     } cases[] = {
-        {"Y...G....", {}, &Click, 1, "Feld 1 gehört schon Gelb."},
-        {"Y...G....", {}, &Press, 5, "Feld 5 gehört schon Grün."},
+        {"Y...G....", {}, &Click, 1, "Feld 1 gehört schon Gelb. Spieler 1 (Gelb) ist am Zug."},
+        {"Y...G....", {}, &Press, 5, "Feld 5 gehört schon Grün. Spieler 1 (Gelb) ist am Zug."},
         {"YY..GG...", std::pair{Player::One, 3}, &Press, 9, over + YellowWinMessage},
         {"YY..GG...", std::pair{Player::One, 3}, &Click, 5, over + YellowWinMessage},
         {"YGYYGGGY.", std::pair{Player::One, 9}, &Click, 2, over + DrawMessage},

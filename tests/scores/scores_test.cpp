@@ -149,8 +149,9 @@ protected:
     int answer = IDNO;
 };
 
-// Catches a sign-in window whose fields a screen reader cannot name, or whose
-// keyboard order, hints or texts differ from its description.
+// Catches a sign-in window whose fields a screen reader cannot name or tell
+// the hint with, or whose keyboard order, hints or texts differ from its
+// description.
 TEST_F(ScoresTest, TheSignInWindowReadsAsDesigned)
 {
     EXPECT_EQ(Form7->Edit1->accessibleName(), "Nachname");
@@ -159,6 +160,8 @@ TEST_F(ScoresTest, TheSignInWindowReadsAsDesigned)
     EXPECT_EQ(Form7->Label2->Caption(), "Vorname:");
     EXPECT_EQ(Form7->Label3->Caption(),
               "Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!");
+    EXPECT_EQ(Form7->Edit1->accessibleDescription(), Form7->Label3->Caption());
+    EXPECT_EQ(Form7->Edit2->accessibleDescription(), Form7->Label3->Caption());
     EXPECT_TRUE(Form7->Label4->Caption().isEmpty());
     EXPECT_EQ(Form7->Button1->toolTip(), "Anmeldung beenden");
     EXPECT_EQ(Form7->Button2->toolTip(), "Programm beenden");

@@ -136,7 +136,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         enter_game(game)
 
         press_cells(game, orca, YELLOW_TOP_ROW[:1], TURN["Gelb"])
-        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb.")
+        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb. Spieler 2 (Grün) ist am Zug.")
         # Flat review reads the board's top row, the line above the focused turn
         # button: whose each cell is.
         mark = orca.mark()
