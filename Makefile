@@ -29,7 +29,7 @@ deps:
 	@scripts/ensure-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Playing needs what builds the game, not the test and packaging tools.
@@ -40,7 +40,7 @@ run:
 	  echo "To play on a virtual display: apt-get install -y xvfb && xvfb-run -a scripts/make run"; \
 	  exit 1; \
 	fi
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(BUILD) -j $(JOBS) --target Ternio
 	$(BUILD)/start-in-data-folder
 
@@ -49,7 +49,7 @@ test: build
 	packaging/check-copyright.py .
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tests/e2e/run.sh $(BUILD)/Ternio
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) packaging/build-package.sh $(PKG_BUILD)

@@ -26,7 +26,7 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 cmake -S "$source" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$source/packaging/windows/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-    -DBUILD_TESTING="${TESTS:-OFF}" -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DBUILD_TESTING="${TESTS:-OFF}" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$out/build" -j "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' "$out/build/CMakeCache.txt")
 
