@@ -244,7 +244,10 @@ void TRadioButton::keyPressEvent(QKeyEvent* event)
         QRadioButton::keyPressEvent(event);
         return;
     }
-    const QList<TRadioButton*> group = parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
+    QList<TRadioButton*> group;
+    for (QRadioButton* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (auto* button = dynamic_cast<TRadioButton*>(sibling))
+            group << button;
     const qsizetype size = group.size();
     const qsizetype here = group.indexOf(this);
     for (qsizetype distance = 1; distance < size; ++distance) {
