@@ -61,10 +61,11 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; The uninstaller itself goes last, so that once it is gone all else is.
 Section "Uninstall"
+  Delete "$SMPROGRAMS\Ternio.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
   !include "${FILES}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\Ternio.lnk"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -232,7 +232,8 @@ def the_menu_entry_keeps_the_scores_and_the_uninstaller_leaves_them():
         score.write(b"1\r\n0\r\n0\r\n")
 
     subprocess.run(["wine", os.path.join(INSTALLED, "Uninstall.exe"), "/S"], check=True, timeout=TIMEOUT)
-    # The uninstaller runs on as a copy of itself and removes the original last.
+    # The uninstaller runs on as a copy of itself and removes the original
+    # last of all it removes.
     wait_until(lambda: not os.path.exists(os.path.join(INSTALLED, "Uninstall.exe")), "the uninstaller to end")
     assert os.listdir(INSTALLED) == ["Müller"], f"left behind: {os.listdir(INSTALLED)}"
     assert not os.path.exists(MENU_ENTRY), "the Start menu entry stayed"
