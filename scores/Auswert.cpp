@@ -13,6 +13,24 @@ std::int64_t Player1Percent = 0;
 std::int64_t Player2Percent = 0;
 std::int64_t DrawPercent = 0;
 
+namespace {
+
+// A share as the program's language writes it: the digits and the percent sign
+// of its locale, and between them what the translation sets, a blank in German
+// ("50 %"), none in English ("50%"). Without separators between thousands, like
+// the counts beside the shares.
+QString Share(std::int64_t percent)
+{
+    QLocale locale = FormatLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //: A share of the games in the evaluation window: %1 is the number, %2 the
+    //: percent sign. Write them as your language writes a percentage
+    //: (English "50%").
+    return TForm6::tr("%1 %2", "percentage").arg(locale.toString(qlonglong(percent)), locale.percent());
+}
+
+}  // namespace
+
 TForm6::TForm6(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form6"));
@@ -62,13 +80,13 @@ void TForm6::FormCreate(TObject*)
     Label8->Caption = QString::number(GameCount);
     if (GameCount <= 0)
         return;
-    Label12->Caption = "100 %";
+    Label12->Caption = Share(100);
     Player1Percent = Player1Wins * std::int64_t(100) / GameCount;
     Player2Percent = Player2Wins * std::int64_t(100) / GameCount;
     DrawPercent = DrawCount * std::int64_t(100) / GameCount;
-    Label9->Caption = QString::number(Player1Percent) + " %";
-    Label10->Caption = QString::number(Player2Percent) + " %";
-    Label11->Caption = QString::number(DrawPercent) + " %";
+    Label9->Caption = Share(Player1Percent);
+    Label10->Caption = Share(Player2Percent);
+    Label11->Caption = Share(DrawPercent);
 }
 
 // The focus opens on "Ende", which ends the program: a blind player hears the

@@ -375,6 +375,12 @@ See &apos;man ternio&apos; for more.
         <source>Anzahl der Spiele:</source>
         <translation>Games played:</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>percentage</comment>
+        <extracomment>A share of the games in the evaluation window: %1 is the number, %2 the percent sign. Write them as your language writes a percentage (English &quot;50%&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm7</name>

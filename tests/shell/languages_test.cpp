@@ -98,6 +98,8 @@ const std::vector<ShownText> kGerman = {
     {"Form1", "Button1", "Neu"},
     {"Form6", "", "Auswertung"},
     {"Form6", "Label7", "Anzahl der Spiele:"},
+    {"Form6", "Label9", "50 %"},
+    {"Form6", "Label12", "100 %"},
 };
 
 
@@ -167,6 +169,8 @@ protected:
         Application->Language = ChooseLanguage(GetParam().playersLanguages, TranslatedLanguages());
         CreateWindowSet();
         Restore();
+        // One win each: the evaluation shows shares of 50 and 100 percent.
+        Player1Wins = Player2Wins = 1;
         TForm::Create<TForm6>(Form1);
         Form1->Label1->Caption = TForm1::Shown(DrawMessage);
         Form7->Label4->Caption = TForm7::tr("Dieser Name wird schon in einem anderen Spiel benutzt!");
@@ -175,12 +179,14 @@ protected:
     {
         ResetTestApplication();
         Application->Language = QLocale(QLocale::German);
+        Player1Wins = Player2Wins = 0;
     }
 };
 
 // Catches a text left untranslated or translated where it must stay as
-// written, Qt's own texts in another language than the program's, and a
-// translation too long for the control the design gives it.
+// written, a share written as another language writes it ("50 %" in English),
+// Qt's own texts in another language than the program's, and a translation
+// too long for its control.
 TEST_P(LanguagesTest, EveryWindowSpeaksTheLanguageWithNoTextCutOff)
 {
     const LanguageCase& c = GetParam();
@@ -230,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Form1", "Button1", "New"},
                          {"Form6", "Label3", "Draws:"},
                          {"Form6", "Button1", "Quit"},
+                         {"Form6", "Label9", "50%"},
+                         {"Form6", "Label12", "100%"},
                      },
                      "Ctrl+N",
                      "New game. All squares are empty. Player 1 (Yellow) to play.",
