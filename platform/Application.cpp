@@ -7,6 +7,7 @@
 #include "platform/Console.h"
 #include "platform/EndOfSession.h"
 #include "platform/Graphics.h"
+#include "platform/RunTime.h"
 
 #include <QApplication>
 #include <QFile>
@@ -132,6 +133,7 @@ void TApplication::Initialize(int& argc, char** argv)
 void TApplication::SetLanguage(QLocale value)
 {
     language_ = std::move(value);
+    SetFormatLocale(FormatLocaleFor(language_, QLocale::system()));
     if (qtApplication_)
         InstallTranslations();
 }

@@ -54,8 +54,9 @@ public:
     // The language the windows speak: the program's texts from its own
     // translation, and Qt's own (a message box's buttons, key names in menus)
     // from Qt's. A language without a translation, and C, leave the texts as
-    // they are written. Set once Qt is up, it holds for the texts set from
-    // then on: forms created later, messages shown later.
+    // they are written. Dates and times follow it too (FormatLocaleFor), so
+    // that no window mixes two languages. Set once Qt is up, it holds for the
+    // texts set from then on: forms created later, messages shown later.
     Property<TApplication, QLocale, &TApplication::GetLanguage, &TApplication::SetLanguage> Language{this};
     // Whether the windows keep a light palette whatever the desktop's colour
     // scheme, for forms whose fixed colours were chosen against one.

@@ -151,6 +151,11 @@ void SetFormatLocale(const QLocale& locale)
     LocaleOverride() = locale;
 }
 
+QLocale FormatLocaleFor(const QLocale& language, const QLocale& system)
+{
+    return system.language() == language.language() ? system : language;
+}
+
 QString DateToStr(const QDate& date)
 {
     return FormatLocale().toString(date, QLocale::ShortFormat);

@@ -34,9 +34,17 @@ bool IsBlankFileName(const QString& fileName);
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);  // an empty function restores the real clock
 
-// The regional settings behind the date and time texts: the user's own unless set.
+// The regional settings behind the texts of dates, times and numbers: the
+// user's own until set. The application sets those of the language its windows
+// speak.
 QLocale FormatLocale();
 void SetFormatLocale(const QLocale& locale);
+// The regional settings that go with the language a program speaks: the
+// user's own where they are of that language (a British player's English, an
+// Austrian's German), else the language's own. Under the C locale, or a
+// German program on an English machine, the dates and times are then written
+// as the texts around them.
+QLocale FormatLocaleFor(const QLocale& language, const QLocale& system);
 
 // The short date form of the regional settings.
 QString DateToStr(const QDate& date);

@@ -3,6 +3,7 @@
 
 #include "platform/RunTime.h"
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/TestApplication.h"
@@ -235,6 +236,46 @@ TEST_F(RunTimeState, TimeToStrUsesTheLongFormWithoutTheZone)
         SetFormatLocale(c.locale);
         EXPECT_EQ(TimeToStr(c.time), QString::fromLatin1(c.text))
             << c.locale.name().toStdString() << ' ' << c.time.toString().toStdString();
+    }
+}
+
+// What a German or English program writes as the date and time of the same
+// moment under the user's regional settings. Catches the C locale's English
+// dates beside German texts ("15 Dec 2026"), a program that writes the dates of
+// the machine's language rather than its own, and a British or Austrian
+// player's region ignored where the program speaks its language.
+TEST_F(RunTimeState, TheDateAndTimeFollowTheLanguageTheProgramSpeaks)
+{
+    const QLocale german(QLocale::German);
+    const QLocale english(QLocale::English);
+    const struct {
+        const char* system;
+        QLocale language;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"C", german, "15.12.26", "15:04:05"},
+        {"de_DE", german, "15.12.26", "15:04:05"},
+        {"de_AT", german, "15.12.26", "15:04:05"},
+        {"en_US", german, "15.12.26", "15:04:05"},
+        {"en_US", english, "12/15/26", "3:04:05 PM"},
+        {"en_GB", english, "15/12/2026", "15:04:05"},
+        {"de_DE", english, "12/15/26", "3:04:05 PM"},
+    };
+    for (const auto& c : cases) {
+        SetFormatLocale(FormatLocaleFor(c.language, QLocale(QLatin1String(c.system))));
+        const std::string context = std::string(c.system) + ", " + c.language.name().toStdString();
+        EXPECT_EQ(DateToStr(QDate(2026, 12, 15)), QString::fromLatin1(c.date)) << context;
+        EXPECT_EQ(TimeToStr(QTime(15, 4, 5)), QString::fromLatin1(c.time)) << context;
+    }
+}
+
+// Catches the windows' language set without the dates and times following it.
+TEST_F(RunTimeState, SettingTheApplicationsLanguageSetsItsDates)
+{
+    for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+        Application->Language = QLocale(language);
+        EXPECT_EQ(FormatLocale().language(), language) << QLocale::languageToString(language).toStdString();
     }
 }
 
