@@ -7,9 +7,31 @@
 #include "platform/Accessibility.h"
 #include "shell/support.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 TForm4* Form4 = nullptr;
 
 namespace {
+
+// The version the information window has always shown, not the package's
+// (--version says that one).
+const QString kShownVersion = QStringLiteral("1.3");
+
+// The author's name and the version number stand in one column, set with
+// blanks, as each row is one label: 25 blanks after "Autor:", 22 after the
+// wider "Version:". A translated caption gets as many blanks as bring its value
+// to the column the German one reaches in the label's font.
+QString ColumnRow(const TLabel* label, const char* caption, int blanks, const QString& value)
+{
+    const QString german = QString::fromUtf8(caption);
+    const QString translated = TForm4::tr(caption);
+    const QFontMetricsF metrics(label->font());
+    const qreal blank = metrics.horizontalAdvance(u' ');
+    const qreal column = metrics.horizontalAdvance(german) + blanks * blank;
+    const int padding = std::max(1, qRound((column - metrics.horizontalAdvance(translated)) / blank));
+    return translated + QString(padding, u' ') + value;
+}
 
 // The game window was disabled while this window showed; it must be enabled
 // before it can take the focus.
@@ -35,16 +57,18 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
     Panel1->BevelOuter = bvRaised;
     Panel1->TabOrder = 0;
 
-    // 25 blanks put the name under the version number, as 22 do after the longer "Version:".
     Label2 = new TLabel(Panel1, "Label2");
     Label2->SetBounds(8, 8, 162, 13);
-    Label2->Caption = tr("Autor:                         Ternio-Team");
+    //: Caption of the row that names the author; the name follows in a
+    //: column of its own.
+    const char* const author = QT_TR_NOOP("Autor:");
+    //: The author's name, in the row that "Autor:" begins.
+    Label2->Caption = ColumnRow(Label2, author, 25, tr("Ternio-Team"));
 
     Label3 = new TLabel(Panel1, "Label3");
     Label3->SetBounds(8, 32, 119, 13);
-    // The window's own text, kept as designed: the version the information
-    // window has always shown, not the package's (--version says that one).
-    Label3->Caption = tr("Version:                      1.3");
+    //: Caption of the row whose column shows the version number.
+    Label3->Caption = ColumnRow(Label3, QT_TR_NOOP("Version:"), 22, kShownVersion);
 
     Label4 = new TLabel(Panel1, "Label4");
     Label4->SetBounds(64, 128, 53, 14);
@@ -53,10 +77,18 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
 
     Label5 = new TLabel(Panel1, "Label5");
     Label5->SetBounds(8, 72, 166, 13);
+    //: The first of two lines, each a label of its own, that make one
+    //: sentence: "Der Programmierer ist von jeglicher Haftung ausgeschloßen."
+    //: (the programmer accepts no liability). The next line,
+    //: "Haftung ausgeschloßen.", ends it. Keep the blank at the end: a
+    //: screen reader hears both lines joined as they stand.
     Label5->Caption = tr("Der Programmierer ist von jeglicher ");
 
     Label6 = new TLabel(Panel1, "Label6");
     Label6->SetBounds(8, 96, 116, 13);
+    //: The second line of the sentence that "Der Programmierer ist von
+    //: jeglicher " begins; together: "Der Programmierer ist von jeglicher
+    //: Haftung ausgeschloßen."
     Label6->Caption = tr("Haftung ausgeschloßen.");
 
     Image1 = new TImage(Panel1, "Image1");

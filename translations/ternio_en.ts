@@ -233,26 +233,32 @@ See &apos;man ternio&apos; for more.
     </message>
     <message>
         <source>Ternio ist ein Spiel für zwei Spieler, jeder Spieler hat eine Farbe (Spieler 1 gelb; Spieler 2 grün).</source>
+        <extracomment>The first line of the rules, a paragraph broken by hand into six lines, each a label of its own about as wide as the window. The lines after it run on mid-sentence: break your translation of the paragraph where a line is full, wherever that falls.</extracomment>
         <translation>Ternio is a game for two players, and each player has a color (player 1 yellow, player 2 green).</translation>
     </message>
     <message>
         <source>Ternio wird auf einem 3x3 großem Feld gespielt. Das Ziel ist es eine Reihe mit seiner Farbe zu </source>
+        <extracomment>The second line of the rules. Its last sentence runs on into the third line: &quot;Das Ziel ist es eine Reihe mit seiner Farbe zu belegen.&quot; (to fill a row with one&apos;s colour). Lines that run on end with a blank.</extracomment>
         <translation>Ternio is played on a 3x3 board. The aim is to fill a whole row with your own </translation>
     </message>
     <message>
         <source>belegen. Eine Reihe besteht immer aus drei Feldern, also muß jedes Feld dieser Reihe dieselbe Farbe </source>
+        <extracomment>The third line of the rules. It begins with the end of the sentence the second line began (&quot;... zu belegen.&quot;), and its last sentence runs on into the fourth line: &quot;Eine Reihe besteht immer aus drei Feldern, also muß jedes Feld dieser Reihe dieselbe Farbe haben.&quot;</extracomment>
         <translation>color. A row is always three squares, so every square of that row must have the same </translation>
     </message>
     <message>
         <source>haben. Jedes Feld kann nur eine Farbe haben!!! </source>
+        <extracomment>The fourth line of the rules. It begins with the end of the sentence the third line began (&quot;... dieselbe Farbe haben.&quot;), then a sentence of its own.</extracomment>
         <translation>color. Each square can only ever have one color! </translation>
     </message>
     <message>
         <source>Als Reihe zählt entweder vertikal, horizontal oder diagonal. Also gibt es insgesamt 8 Kombinationen das </source>
+        <extracomment>The fifth line of the rules. Its last sentence runs on into the sixth line: &quot;Also gibt es insgesamt 8 Kombinationen das Spiel zu gewinnen.&quot; (so there are 8 ways in all to win the game).</extracomment>
         <translation>A row can run across, down or diagonally, which makes 8 ways in all to </translation>
     </message>
     <message>
         <source>Spiel zu gewinnen.</source>
+        <extracomment>The sixth and last line of the rules: the end of the sentence the fifth line began (&quot;... 8 Kombinationen das Spiel zu gewinnen.&quot;).</extracomment>
         <translation>win the game.</translation>
     </message>
     <message>
@@ -306,23 +312,17 @@ See &apos;man ternio&apos; for more.
         <translation>About Ternio</translation>
     </message>
     <message>
-        <source>Autor:                         Ternio-Team</source>
-        <translation>Author:                       Ternio Team</translation>
-    </message>
-    <message>
-        <source>Version:                      1.3</source>
-        <translation>Version:                      1.3</translation>
-    </message>
-    <message>
         <source>Freeware</source>
         <translation>Freeware</translation>
     </message>
     <message>
         <source>Der Programmierer ist von jeglicher </source>
+        <extracomment>The first of two lines, each a label of its own, that make one sentence: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot; (the programmer accepts no liability). The next line, &quot;Haftung ausgeschloßen.&quot;, ends it. Keep the blank at the end: a screen reader hears both lines joined as they stand.</extracomment>
         <translation>The programmer accepts no </translation>
     </message>
     <message>
         <source>Haftung ausgeschloßen.</source>
+        <extracomment>The second line of the sentence that &quot;Der Programmierer ist von jeglicher &quot; begins; together: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot;</extracomment>
         <translation>liability whatsoever.</translation>
     </message>
     <message>
@@ -332,6 +332,21 @@ See &apos;man ternio&apos; for more.
     <message>
         <source>Support</source>
         <translation>Support</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <extracomment>Caption of the row that names the author; the name follows in a column of its own.</extracomment>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Ternio-Team</source>
+        <extracomment>The author&apos;s name, in the row that &quot;Autor:&quot; begins.</extracomment>
+        <translation>Ternio Team</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption of the row whose column shows the version number.</extracomment>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>

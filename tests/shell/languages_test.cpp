@@ -20,9 +20,12 @@
 #include "tests/support/WindowSet.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -199,6 +202,25 @@ TEST_P(LanguagesTest, EveryWindowSpeaksTheLanguageWithNoTextCutOff)
     EXPECT_EQ(Form1->Neu1->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(c.newGameShortcut));
     for (const char* window : {"Form7", "Form3", "Form2", "Form4", "Form5", "Form1", "Form6"})
         EXPECT_EQ(ClippedTexts(WindowNamed(window)), QStringList{}) << window;
+}
+
+// The information window sets the author's name and the version number in one
+// column with blanks. Catches a translated caption that, with the German
+// number of blanks, pushes its value out of that column.
+TEST_P(LanguagesTest, TheAuthorsNameStandsInTheColumnOfTheVersionNumber)
+{
+    const QFontMetricsF metrics(Form4->Label2->font());
+    // Where the value begins: after the first run of blanks that follows the caption.
+    const auto column = [&](const QString& row) {
+        const qsizetype blanks = row.indexOf(QStringLiteral("  "));
+        const qsizetype value = row.indexOf(QRegularExpression(QStringLiteral("\\S")), blanks);
+        return blanks < 0 || value < 0 ? -1.0 : metrics.horizontalAdvance(row.left(value));
+    };
+    const qreal author = column(Form4->Label2->Caption);
+    const qreal version = column(Form4->Label3->Caption);
+    ASSERT_GT(author, 0) << Form4->Label2->Caption().toStdString();
+    EXPECT_LE(std::abs(author - version), metrics.horizontalAdvance(u' ') / 2)
+        << Form4->Label2->Caption().toStdString() << " / " << Form4->Label3->Caption().toStdString();
 }
 
 // Catches what a screen reader hears left in German for an English player.
