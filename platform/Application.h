@@ -37,9 +37,9 @@ class TApplication {
 
 public:
     // Sets up Qt for the program: the window system, the language of the
-    // texts and the palette as the settings below ask, the designed fonts, the
-    // program icon, and the ways the system asks a program to end, which it
-    // listens for first of all. A program that cannot start ends with
+    // texts and the palette as the settings below ask, the forms' default
+    // font, the program icon, and the ways the system asks a program to end,
+    // which it listens for first of all. A program that cannot start ends with
     // exit code 1: without a display after NoDisplayMessage, for any other
     // reason after Qt's own messages, which name it.
     void Initialize(int& argc, char** argv);

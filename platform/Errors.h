@@ -7,8 +7,10 @@
 #include <exception>
 #include <string>
 
-// The errors that handlers raise. Each carries the German message that the error
-// box shows; none is ever caught by a handler itself, only by the boundary below.
+// The errors that handlers raise. Each carries the message the error box shows,
+// in the language the windows speak. A handler catches only one it can answer
+// (the game window asks whether to leave without saving when the score cannot be
+// written); every other reaches the boundary below, Guarded, which reports it.
 class Exception : public std::exception {
 public:
     explicit Exception(QString message);

@@ -27,8 +27,8 @@ QColor ToQColor(TColor color);
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
 
-// A font as designed: a face name, Font.Height (negative: the character height in
-// pixels at 96 pixels per inch), a colour and a style.
+// A font as a form names it: a face name, Font.Height (negative: the character
+// height in pixels at 96 pixels per inch), a colour and a style.
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
     int Height = -11;
@@ -38,7 +38,7 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-// The designed face where the system has it, else the closest face it has
+// The named face where the system has it, else the closest face it has
 // (FontFamiliesFor); "Arial Black" is of the Black weight.
 QFont ToQFont(const TFont& font);
 

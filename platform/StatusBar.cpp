@@ -105,8 +105,9 @@ void TStatusBar::resizeEvent(QResizeEvent* event)
 
 void TStatusBar::LayOutPanels()
 {
-    // Just inside the border: panels are measured for the designed face, and a
-    // caption that stands in a wider face may need every pixel of its panel.
+    // Just inside the border: panels are measured for the face the form names,
+    // and a caption that stands in a wider face may need every pixel of its
+    // panel.
     for (int i = 0; i < Panels.Count(); ++i)
         Panels[i]->Label()->setGeometry(PanelRect(i).adjusted(1, 1, -1, -1));
     update();

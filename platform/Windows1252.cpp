@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
+// The score files are Windows-1252 text, and Qt 6's own converters know that
+// code page only where Qt is built with ICU: the program carries it itself, so
+// that every build, the Windows one included, reads and writes them alike.
+
 #include "platform/Windows1252.h"
 
 #include <array>

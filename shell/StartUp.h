@@ -16,8 +16,8 @@ void StartUp(int argc, char** argv);
 
 // The settings the program gives the application object before Initialize:
 // the language of its texts and Qt's, the line a start without a display
-// prints, and the light palette the designed colours need. The tests make them
-// too.
+// prints, and the light palette the windows' fixed colours need. The tests
+// make them too.
 void MakeApplicationSettings();
 
 // The languages the program has a translation for, as their codes ("en"):

@@ -21,8 +21,10 @@ void CreateWindowSet()
     Application->CreateForm(Form1);
 }
 
-// The order of the writes is part of the design: height before width, size
-// before position, and only then visibility.
+// Shrinking and restoring write the game window's height, width, top, left and
+// visibility one at a time, in that order. Each write takes effect at once: a
+// shown window passes through every step, and a hidden one shows only once it
+// is whole and in place, never small or out of place first.
 void Shrink()
 {
     Form1->Height = 3;

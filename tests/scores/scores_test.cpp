@@ -150,9 +150,8 @@ protected:
 };
 
 // Catches a sign-in window whose fields a screen reader cannot name or tell
-// the hint with, or whose keyboard order, hints or texts differ from its
-// description.
-TEST_F(ScoresTest, TheSignInWindowReadsAsDesigned)
+// the hint with, or whose keyboard order, hints or texts change.
+TEST_F(ScoresTest, TheSignInWindowsFieldsCarryTheirNamesHintsTextsAndKeyboardOrder)
 {
     EXPECT_EQ(Form7->Edit1->accessibleName(), "Nachname");
     EXPECT_EQ(Form7->Edit2->accessibleName(), "Vorname");
@@ -628,7 +627,7 @@ TEST_F(ScoresTest, AScreenReaderHearsTheEvaluationsFiguresAsItsWindowOpens)
     }
 }
 
-// Catches captions or the button off their places, or texts not as designed.
+// Catches captions or the button off their places, or texts changed.
 TEST_F(ScoresTest, TheEvaluationWindowReadsAsFourRowsOfCaptionCountAndShare)
 {
     std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));

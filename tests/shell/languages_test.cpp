@@ -85,8 +85,8 @@ struct LanguageCase : NamedCase {
     const char* firstMoveSaid;
 };
 
-// The designed German, byte for byte, for a German machine and one that
-// names no language alike.
+// The German the program is written in, byte for byte, for a German machine
+// and one that names no language alike.
 const std::vector<ShownText> kGerman = {
     {"Form7", "", "Anmeldung"},
     {"Form7", "Label3", "Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!"},
@@ -139,8 +139,8 @@ QStringList ClippedTexts(const QWidget* window)
         if (text.isEmpty() || !control->isVisibleTo(window))
             continue;
         const QString where = QStringLiteral("%1.%2 \"%3\"").arg(window->objectName(), control->objectName(), text);
-        // The design's own status captions reach a pixel past their panels in
-        // the fonts that stand in for the designed ones (the spacing after the
+        // The German status captions reach a pixel past their panels in the
+        // fonts that stand in for the ones the forms name (the spacing after the
         // colon): a translation may do as much, and no more.
         if (WidthNeeded(control) > control->contentsRect().width() + 1)
             clipped << where + QStringLiteral(" needs %1 pixels, has %2")
@@ -161,7 +161,7 @@ QWidget* WindowNamed(const char* name)
 }
 
 // The window set as start-up creates it, in the case's language, with every
-// window at its designed size (the game window full, an evaluation window
+// window at the size its form gives (the game window full, an evaluation window
 // beside), and the longest message each result line and the sign-in's message
 // line can show.
 class LanguagesTest : public testing::TestWithParam<LanguageCase> {

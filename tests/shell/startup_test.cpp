@@ -45,7 +45,7 @@ std::vector<TForm*> VisibleWindows()
 }
 
 // Catches windows created in another order, of another class, or with other captions and bounds.
-TEST_F(StartupTest, SixWindowsAreCreatedInTheirFixedOrderWithTheirDesignedCaptionsAndBounds)
+TEST_F(StartupTest, SixWindowsAreCreatedInTheirFixedOrderWithTheirCaptionsAndBounds)
 {
     struct Expected {
         TForm* form;
@@ -97,7 +97,8 @@ TEST_F(StartupTest, AfterStartUpTheSignInWindowIsActiveBesideTheShrunkGameWindow
     EXPECT_TRUE(Form1->Enabled);
 }
 
-// Catches the designed order of the size and position writes being changed.
+// Catches the size and position writes in another order, or a hidden window
+// shown before it is whole and in place.
 TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
 {
     struct Recorder : QObject {
@@ -121,7 +122,7 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
     // The first write starts from the width the window system granted the shrunk window.
     EXPECT_EQ(recorder.steps, (QStringList{QStringLiteral("size %1x375").arg(ShrunkSize().width()), "size 544x375",
                                            "at 219,108", "at 200,108"}));
-    EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the designed client area below the menu bar";
+    EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the form's client area below the menu bar";
 
     recorder.steps.clear();
     Form1->Visible = false;
@@ -135,7 +136,7 @@ TEST_F(StartupTest, ShrinkAndRestoreWriteHeightWidthTopLeftVisibleInThatOrder)
 }
 
 // Catches a restore that keeps a size or place the user gave the window.
-TEST_F(StartupTest, RestoreAlwaysReturnsToTheFullDesignedSizeAtTheCommonCorner)
+TEST_F(StartupTest, RestoreAlwaysReturnsToTheFullSizeAtTheCommonCorner)
 {
     Restore();
     Form1->setGeometry(40, 50, 300, 200);

@@ -208,7 +208,7 @@ TEST_F(WindowsTest, EnteringTheGameRestoresItsWindowAlsoAfterThePlayerMovedAndRe
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
         // The player drags the frame: the window system reports the new geometry.
         Form1->windowHandle()->setGeometry(40, 50, 300, 200);
-        // The designed frame: 4 pixels each side, a 19-pixel caption and a 19-pixel
+        // The frame the bounds include: 4 pixels each side, a 19-pixel caption and a 19-pixel
         // menu bar, in place of the menu bar Qt draws.
         const QSize dragged(300 + 8, 200 + 4 + 19 + 19 + 4 - Form1->ClientArea()->y());
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -220,7 +220,7 @@ TEST_F(WindowsTest, EnteringTheGameRestoresItsWindowAlsoAfterThePlayerMovedAndRe
 
         EXPECT_EQ(BoundsOf(Form1), kFullBounds);
         EXPECT_EQ(Form1->pos(), QPoint(200, 108));
-        EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the client area of the designed window";
+        EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the full client area of the game window";
         EXPECT_TRUE(Form1->isVisible());
     }
 }
@@ -403,7 +403,7 @@ TEST_F(WindowsTest, TheAuthorLineLinesUpWithTheVersionLine)
 }
 
 // Catches a heading or button in the body font, or with a style missing or added.
-TEST_F(WindowsTest, HeadingsAndTheirButtonsCarryTheirDesignedFonts)
+TEST_F(WindowsTest, HeadingsAndTheirButtonsCarryTheirOwnFonts)
 {
     struct Case {
         QWidget* control;
@@ -435,7 +435,8 @@ TEST_F(WindowsTest, HeadingsAndTheirButtonsCarryTheirDesignedFonts)
     }
 }
 
-// Catches text cut off by its panel, its window or its button in the faces that stand in for the designed ones.
+// Catches text cut off by its panel, its window or its button in the faces that
+// stand in for the ones the forms name.
 TEST_F(WindowsTest, EveryTextFitsInsideItsPlace)
 {
     for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form5}) {
@@ -493,7 +494,7 @@ TEST_F(WindowsTest, TabOnTheStartWindowGoesFromSpielenToAnleitungToEnde)
 
 // Catches the picture scaled, replaced, or without the program icon; panels with the wrong bevel; and a
 // link-like address that is not, or the other address that is.
-TEST_F(WindowsTest, PictureBevelsAndCursorsAreAsDesigned)
+TEST_F(WindowsTest, PictureBevelsAndCursorsAreTheFormsOwn)
 {
     const QImage icon = QIcon(QStringLiteral(":/MAINICON.ico")).pixmap(32, 32).toImage();
     EXPECT_EQ(Form4->Image1->pixmap().size(), QSize(32, 32));

@@ -46,7 +46,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # A fresh prefix: Wine's own desktop, on which windows stand, look and take
 # the focus as on Windows; no debugger that waits for a crashed program; and
-# the designed faces, which Windows has and Wine lacks, stood in for by the
+# the faces the forms name, which Windows has and Wine lacks, stood in for by the
 # faces the Linux build uses.
 prefix() {
     local wine=(env WINEPREFIX="$work/$1" wine)

@@ -94,8 +94,8 @@ def wait_for_window(title, active=False, where=lambda window: True):
     return wait_until(found, f"the window {title!r}" + (" to be active" if active else ""))
 
 
-def at_designed_place(window, left, top):
-    """Qt places a window's visible frame at the designed place, leaving out
+def at_its_place(window, left, top):
+    """Qt places a window's visible frame at the place its form gives, leaving out
     the border Windows keeps invisible at its sides; Wine draws that border."""
     border = windows()[1]
     assert (window.left + border, window.top) == (left, top), \
@@ -189,16 +189,16 @@ def a_game_to_a_win_is_stored_and_evaluated():
     with open(os.path.join(folder, "Weber"), "wb") as score:
         score.write(b"2\r\n3\r\n4\r\n")
     game = start([PROGRAM], folder, **GERMAN)
-    at_designed_place(wait_for_window(SIGN_IN["German"], active=True), 200, 108)
-    at_designed_place(wait_for_window(GAME), 219, 122)
+    at_its_place(wait_for_window(SIGN_IN["German"], active=True), 200, 108)
+    at_its_place(wait_for_window(GAME), 219, 122)
 
     start_window, board = sign_in_and_enter_the_game("Weber")
-    at_designed_place(start_window, 200, 108)
-    at_designed_place(board, 200, 108)
+    at_its_place(start_window, 200, 108)
+    at_its_place(board, 200, 108)
     for number in YELLOW_TOP_ROW:
         click(board, cell(number))
         time.sleep(0.3)
-    at_designed_place(leave_through_the_evaluation(board), 200, 108)
+    at_its_place(leave_through_the_evaluation(board), 200, 108)
 
     assert exit_code(game) == 0
     with open(os.path.join(folder, "Weber"), "rb") as score:

@@ -181,7 +181,7 @@ def visible_point(rect, covered, inset=5):
 
 def assert_game_window_restored(game):
     """The game window shows with its frame where every way into the game puts it,
-    and with its own area at the designed size."""
+    and with its own area at the size its form gives."""
     window = wait_until(lambda: (w := game.window(GAME)).frame.position == GAME_POSITION and w,
                         f"the game window's frame at {GAME_POSITION}",
                         observe=lambda: str(game.window(GAME)))

@@ -76,7 +76,7 @@ def assert_readable(game, title):
 
 @scenario(start=False)
 def every_text_is_readable_under_a_dark_colour_scheme(game):
-    """Catches a text drawn in a colour of the design on a background of the
+    """Catches a text drawn in a fixed colour of a form on a background of the
     desktop's dark scheme, such as the instructions' black heading on dark grey."""
     config = os.path.join(game.workdir, "..", os.path.basename(game.workdir) + "-config")
     os.makedirs(config)

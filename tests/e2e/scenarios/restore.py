@@ -3,7 +3,7 @@
 
 """Entering the game: wherever the player dragged the game window and however
 large they made it, it comes back with its frame at the windows' common corner
-and its designed client area, whether it was showing or hidden before."""
+and its full client area, whether it was showing or hidden before."""
 
 import subprocess
 
@@ -16,7 +16,7 @@ INSTRUCTIONS = "Spielanleitung"
 GAME = "Ternio"
 
 CORNER = (200, 108)
-# The game's own area below the menu bar, as the form was designed.
+# The game's own area below the menu bar, as the form gives it.
 CLIENT_AREA = (536, 329)
 
 

@@ -11,8 +11,9 @@ from harness.road import (GAME, INFO, INSTRUCTIONS, SIGN_IN, START, SUPPORT, YEL
 from harness.scenario import scenario
 from harness.wait import wait_until
 
-# Where the information and support windows open: their frames' designed top left
-# corners, and their own areas inside the frame the forms were designed with.
+# Where the information and support windows open: their frames' top left
+# corners as their forms give them, and their own areas inside the frame the
+# forms' bounds include.
 INFO_PLACE = ((317, 169), (207, 222))
 SUPPORT_PLACE = ((285, 246), (227, 107))
 
@@ -38,7 +39,7 @@ def start_window_leads_back_to_sign_in(game):
 @scenario
 def instructions_lead_into_the_game_by_their_button(game):
     """Catches a "Zum Spiel" that does not lead into the game, a game window not put
-    back where and as large as designed, or a trip to the instructions that loses
+    back where and as large as its form gives, or a trip to the instructions that loses
     the game in play."""
     sign_in(game)
     game.control("push button", "Anleitung", window=START).click()
@@ -59,7 +60,7 @@ def instructions_lead_into_the_game_by_their_button(game):
 @scenario
 def instructions_lead_into_the_game_by_their_close_box(game):
     """Catches a close box on the instructions window that hides it without leading
-    into the game, or a game window not put back where and as large as designed,
+    into the game, or a game window not put back where and as large as its form gives,
     whether the instructions came from the start window or from the status bar."""
     sign_in(game)
     game.control("push button", "Anleitung", window=START).click()
@@ -81,8 +82,9 @@ def clock_moves_on(game):
 @scenario
 def information_and_support_keep_the_game_waiting(game):
     """Catches an information or support window that leaves the game window usable
-    while it shows, or unusable afterwards; that leads elsewhere than designed; or
-    that stops the clock or the winning line's blinking meanwhile."""
+    while it shows, or unusable afterwards; that leads elsewhere than "Support" to
+    the support window, the support window back to the information and that back
+    to the game; or that stops the clock or the winning line's blinking meanwhile."""
     sign_in_and_play(game)
     play(game, *YELLOW_LEFT_COLUMN)
     wait_for_result(game, YELLOW_WINS)
@@ -123,13 +125,13 @@ def click_the_greyed_game_window(game):
                observe=game.describe_windows)
 
 
-def assert_in_front_where_designed(game, title, place):
+def assert_in_front_at_its_place(game, title, place):
     windows = game.windows()
     titles = [window.title for window in windows]
     assert titles[-1] == title, f"{title!r} is not in front: {game.describe_windows()}"
     window = windows[-1]
     assert (window.frame.position, window.client.size) == place, \
-        f"{title!r} shows at {window}, designed {place}"
+        f"{title!r} shows at {window}, not at {place}"
 
 
 @scenario
@@ -137,22 +139,22 @@ def information_and_support_stay_in_front_of_the_greyed_game_window(game):
     """Catches an information or support window that a click on the disabled game
     window lets the game window cover, with its close box dead and nothing left to
     click but the task bar; or one that the window manager puts elsewhere than its
-    designed place, the way back from the support window included."""
+    form's place, the way back from the support window included."""
     sign_in_and_play(game)
     choose(game, "Hilfe", "Info")
     game.wait_for_windows(GAME, INFO, active=INFO)
     click_the_greyed_game_window(game)
-    assert_in_front_where_designed(game, INFO, INFO_PLACE)
+    assert_in_front_at_its_place(game, INFO, INFO_PLACE)
 
     game.control("push button", "Support", window=INFO).click()
     game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
     click_the_greyed_game_window(game)
-    assert_in_front_where_designed(game, SUPPORT, SUPPORT_PLACE)
+    assert_in_front_at_its_place(game, SUPPORT, SUPPORT_PLACE)
 
     game.control("label", "Ternio-Team", window=SUPPORT).click()
     game.wait_for_windows(GAME, INFO, active=INFO)
     click_the_greyed_game_window(game)
-    assert_in_front_where_designed(game, INFO, INFO_PLACE)
+    assert_in_front_at_its_place(game, INFO, INFO_PLACE)
 
     game.control("label", "Freeware", window=INFO).click()
     game.wait_for_windows(GAME, active=GAME)
