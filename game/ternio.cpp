@@ -6,6 +6,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "platform/WindowSystem.h"
 #include "scores/Auswert.h"
 #include "scores/anmeld.h"
 #include "shell/Info.h"
@@ -30,7 +31,8 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Label1->LiveForScreenReader = true;
 
     // The board: nine white cells of 65 x 57 with 7-pixel gaps, reached by the
-    // mouse only; the first has a font of its own.
+    // mouse, and by the keys only while they are asked for (FollowBoardKeys);
+    // the first has a font of its own.
     BoardCell** const cells[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
     for (int i = 0; i < 9; ++i) {
         const QByteArray name = "Edit" + QByteArray::number(i + 1);
@@ -136,6 +138,47 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Info2->OnClick = Handler(this, &TForm1::Info2Click);
     Timer1->OnTimer = Handler(this, &TForm1::Timer1Timer);
     Timer2->OnTimer = Handler(this, &TForm1::Timer2Timer);
+
+    FollowScreenReader(this, [this](bool running) {
+        screenReaderRuns_ = running;
+        FollowBoardKeys();
+    });
+}
+
+// While a screen reader runs, or the player asked for it, the board is on the
+// keyboard's road: Tab from the turn buttons reaches the board, at the cell last
+// visited, and goes on to "Neu"; the arrows move among the cells, Space or
+// Enter plays one (BoardCell). Otherwise no key reaches a cell, and Tab moves
+// between the checked turn button and "Neu" alone.
+void TForm1::FollowBoardKeys()
+{
+    const bool on = BoardKeysAsked || screenReaderRuns_;
+    if (on == boardOnKeys_)
+        return;
+    boardOnKeys_ = on;
+    if (on) {
+        // Qt orders only widgets the Tab key stops at.
+        QWidget* previous = RadioButton2;
+        for (BoardCell* cell : cells_) {
+            cell->TabStop = true;
+            QWidget::setTabOrder(std::exchange(previous, cell), cell);
+        }
+        QWidget::setTabOrder(previous, Button1);
+        for (BoardCell* cell : cells_)
+            cell->TabStop = cell == Edit1;
+        setAccessibleDescription(tr("Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder "
+                                    "Eingabe setzt die Farbe."));
+        return;
+    }
+    const bool focusOnBoard = std::any_of(cells_.begin(), cells_.end(), [](BoardCell* cell) { return cell->hasFocus(); });
+    for (BoardCell* cell : cells_)
+        cell->TabStop = false;
+    if (focusOnBoard) {
+        TRadioButton* const turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
+        (turn->isEnabled() ? static_cast<QWidget*>(turn) : Button1)->setFocus(Qt::OtherFocusReason);
+    }
+    setAccessibleDescription(tr("Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die "
+                                "Tasten."));
 }
 
 void TForm1::FormCreate(TObject*)
@@ -146,6 +189,7 @@ void TForm1::FormCreate(TObject*)
     StatusBar1->Panels[3]->Text = "0";
     StatusBar1->Panels[5]->Text = "0";
     RadioButton1->Checked = true;
+    FollowBoardKeys();
     // Until the game is first entered the window stays visible, but shrunk.
     Shrink();
 }
@@ -166,6 +210,16 @@ void TForm1::Edit9Click(TObject*) { Move(9); }
 void TForm1::CellLockedPress(TObject* Sender)
 {
     const int cell = int(std::find(cells_.begin(), cells_.end(), Sender) - cells_.begin()) + 1;
+    // The move arriving again: what it said is said again, so that a screen
+    // reader that cuts one announcement off with the next still tells the move.
+    if (cell == lastMove_ && sinceLastMove_.elapsed() < RepeatedPressMoment.count()) {
+        AnnounceToScreenReader(this, MoveSaid(cell));
+        if (Label1->Caption().isEmpty())
+            AnnounceTurn();
+        else
+            AnnounceToScreenReader(this, Label1->Caption());
+        return;
+    }
     if (!Label1->Caption().isEmpty()) {
         AnnounceToScreenReader(this, tr("Das Spiel ist aus. %1").arg(Label1->Caption()));
         return;
@@ -187,6 +241,8 @@ void TForm1::Move(int cell)
     if (RadioButton2->Checked)
         edit->Color = clGreen;
     edit->Enabled = false;
+    lastMove_ = cell;
+    sinceLastMove_.start();
     if (edit->Color == clYellow) {
         Claim(Player::One, cell, Shown(YellowWinMessage));
         RadioButton2->Checked = true;
@@ -212,15 +268,21 @@ void TForm1::Move(int cell)
 
 void TForm1::Claim(Player player, int cell, const QString& winMessage)
 {
+    const auto lines = ClaimCell(player, cell);
     // Told first: a result this move brings follows it.
-    AnnounceToScreenReader(this, tr("Feld %1 %2.").arg(cell).arg(player == Player::One ? tr("Gelb") : tr("Grün")));
-    for (const LineCheck& line : ClaimCell(player, cell))
+    AnnounceToScreenReader(this, MoveSaid(cell));
+    for (const LineCheck& line : lines)
         if (line.complete) {
             Label1->Caption = winMessage;
             // The blink starts with the next white pass, not the clock's next second.
             Timer1->Wake();
         }
     DescribeCell(cell);
+}
+
+QString TForm1::MoveSaid(int cell) const
+{
+    return tr("Feld %1 %2.").arg(cell).arg(CellOwner(cell));
 }
 
 void TForm1::CountWin(std::int32_t& wins, int panel)
@@ -234,6 +296,16 @@ void TForm1::LockBoard()
 {
     for (BoardCell* cell : cells_)
         cell->Enabled = false;
+    EndTurns();
+}
+
+// A game's end disables the turn buttons. While the board is on the keys, the
+// focus on one of them goes nowhere rather than on to "Neu", whose name a
+// screen reader would say before the result; Tab finds the board or "Neu".
+void TForm1::EndTurns()
+{
+    if (boardOnKeys_ && (RadioButton1->hasFocus() || RadioButton2->hasFocus()))
+        focusWidget()->clearFocus();
     RadioButton1->Enabled = false;
     RadioButton2->Enabled = false;
 }
@@ -261,8 +333,7 @@ void TForm1::CountDraw()
     DrawCount = CountedOnce(DrawCount);
     StatusBar1->Panels[5]->Text = IntToStr(DrawCount);
     Label1->Caption = Shown(DrawMessage);
-    RadioButton1->Enabled = false;
-    RadioButton2->Enabled = false;
+    EndTurns();
 }
 
 void TForm1::Neu1Click(TObject*)

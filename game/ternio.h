@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/BoardCell.h"
 #include "game/BoardState.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -11,7 +12,9 @@
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <array>
+#include <chrono>
 
 // The messages of the result line, as written; the game window shows them in
 // the player's language (TForm1::Shown).
@@ -21,6 +24,10 @@ inline const QString GreenWinMessage =
     QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
 inline const QString DrawMessage =
     QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
+
+// Whether the player asked for the board on the keys without a screen reader
+// (--keyboard, TERNIO_KEYBOARD=1): for a player who cannot use a mouse.
+inline bool BoardKeysAsked = false;
 
 // The game window: the board, whose turn it is, the result line, the running
 // score in the status bar, and the clock and blinking line on two timers.
@@ -84,11 +91,19 @@ public:
     // Cell 1 to 9, row by row from the top left.
     BoardCell* Cell(int cell) const { return cells_.at(std::size_t(cell - 1)); }
 
+    // How long after a move a press on the same cell is taken for the same
+    // press arriving again: a screen reader's emulated click can arrive two or
+    // three times, as a click and as the cell's press action.
+    std::chrono::milliseconds RepeatedPressMoment{3000};
+
 private:
     void Move(int cell);
     void Claim(Player player, int cell, const QString& winMessage);
+    QString MoveSaid(int cell) const;
     void CountWin(std::int32_t& wins, int panel);
     void LockBoard();
+    void EndTurns();
+    void FollowBoardKeys();
     bool BoardFullWithoutResult() const;
     void CountDraw();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
@@ -98,6 +113,10 @@ private:
     void SaveScore();
 
     std::array<BoardCell*, 9> cells_{};
+    bool screenReaderRuns_ = false;
+    bool boardOnKeys_ = false;
+    int lastMove_ = 0;
+    QElapsedTimer sinceLastMove_;
 };
 
 extern TForm1* Form1;

@@ -269,29 +269,12 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A board cell is something to press, not a text field: its name says which cell
-// it is, its description whose, and its one action plays it as a click does.
-class AccessibleCell : public QAccessibleWidget {
-public:
-    explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            static_cast<BoardCell*>(widget())->Press();
-    }
-};
-
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<TForm*>(object))
         return new AccessibleForm(form);
     if (auto* button = dynamic_cast<TRadioButton*>(object))
         return new AccessibleRadioButton(button);
-    if (auto* cell = dynamic_cast<BoardCell*>(object))
-        return new AccessibleCell(cell);
     if (auto* bar = dynamic_cast<TStatusBar*>(object))
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
 #if OWN_ANNOUNCEMENT_REGION

@@ -11,9 +11,8 @@ class QWidget;
 // Tells assistive technology what the layer's widgets are, where Qt would guess
 // from the widget it builds on: a form is a window, not an anonymous pane; a
 // radio button that manages its group itself is still a radio button, not the
-// check box Qt takes a button outside an exclusive group for; a board cell is a
-// button to press, not a text field; a status bar is a status bar. Installed once
-// by the application object.
+// check box Qt takes a button outside an exclusive group for; a status bar is a
+// status bar. Installed once by the application object.
 void InstallAccessibility();
 
 // The layer's own addition; the component library had nothing like it. Has a

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QStyleHints>
 
@@ -104,67 +103,6 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
     // click itself checks the flag rather than rely on event delivery.
     if (isEnabled() && IsClick(*event, *this))
         Click();
-}
-
-BoardCell::BoardCell(QWidget* parent, const char* name) : TControl(parent, name)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    // The cell paints every pixel of itself, so a colour change repaints nothing beneath.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void BoardCell::SetColor(TColor value)
-{
-    if (value == color_)
-        return;
-    color_ = value;
-    update();
-}
-
-void BoardCell::Press()
-{
-    if (isEnabled())
-        Click();
-    else if (!Enabled && parentWidget()->isEnabled())
-        Fire(OnLockedPress, this);
-}
-
-bool BoardCell::event(QEvent* event)
-{
-    // Qt keeps a disabled widget's mouse events from its handlers, and a click
-    // on a locked cell is a press too.
-    if (!isEnabled() && event->type() == QEvent::MouseButtonRelease)
-        if (IsClick(*static_cast<QMouseEvent*>(event), *this))
-            Press();
-    return TControl::event(event);
-}
-
-void BoardCell::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (IsClick(*event, *this))
-        Press();
-}
-
-void BoardCell::paintEvent(QPaintEvent*)
-{
-    // The classic field's two-pixel sunken edge, in the classic fixed shades: a
-    // blink repaints three cells twice every 150 ms, so this stays a few fills.
-    static const QColor shadow(128, 128, 128), highlight(255, 255, 255), darkShadow(64, 64, 64),
-        light(212, 208, 200);
-    QPainter painter(this);
-    const int w = width(), h = height();
-    painter.fillRect(2, 2, w - 4, h - 4, ToQColor(color_));
-    // Top and left first: the bottom and right edges take the corners.
-    painter.fillRect(0, 0, w - 1, 1, shadow);
-    painter.fillRect(0, 0, 1, h - 1, shadow);
-    painter.fillRect(1, 1, w - 3, 1, darkShadow);
-    painter.fillRect(1, 1, 1, h - 3, darkShadow);
-    painter.fillRect(1, h - 2, w - 2, 1, light);
-    painter.fillRect(w - 2, 1, 1, h - 2, light);
-    painter.fillRect(0, h - 1, w, 1, highlight);
-    painter.fillRect(w - 1, 0, 1, h, highlight);
 }
 
 TLabel::TLabel(QWidget* parent, const char* name) : TGraphicControl(parent, name)

@@ -144,45 +144,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The layer's own control, not the component library's, which built the board
-// from text fields: a board cell, a field that shows nothing but its colour and
-// takes nothing but a click. No click gives it the keyboard focus, so nothing
-// typed or pasted reaches it, and a right click opens nothing. It draws itself
-// as the classic sunken field, whatever the desktop's style and colours.
-class BoardCell : public TControl<QWidget> {
-    TColor GetColor() const { return color_; }
-    void SetColor(TColor value);
-    bool GetTabStop() const { return focusPolicy() != Qt::NoFocus; }
-    void SetTabStop(bool value) { setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus); }
-
-public:
-    BoardCell(QWidget* parent, const char* name);
-
-    // Reads back the value last set; setting the same colour again neither
-    // notifies nor repaints. A locked cell keeps its colour.
-    Property<BoardCell, TColor, &BoardCell::GetColor, &BoardCell::SetColor> Color{this};
-    // Whether the Tab key stops here; a click never gives a cell the focus.
-    Property<BoardCell, bool, &BoardCell::GetTabStop, &BoardCell::SetTabStop> TabStop{this};
-
-    // The layer's own: runs instead of OnClick when the cell itself is disabled
-    // and its window is not. A sighted player sees why nothing happened; this
-    // lets the form tell a blind one.
-    TNotifyEvent OnLockedPress;
-
-    // What a click does, also for a screen reader: runs OnClick, unless the cell
-    // (or its window) is disabled.
-    void Press();
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TColor color_ = clWindow;
-};
-
 // A text that sizes itself to its caption, growing to the right.
 class TLabel : public TGraphicControl<QLabel> {
     QString GetCaption() const { return text(); }

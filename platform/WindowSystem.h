@@ -10,8 +10,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWindow;
 
 // The platform plugin to ask Qt for when the user chose none, or nothing to
@@ -26,3 +28,8 @@ void TellTransientParent(QWindow& window);
 // The font families that stand for a designed face, the closest first: the
 // designed faces are Windows' own.
 QStringList FontFamiliesFor(const QString& designedFace);
+
+// Whether the desktop says a screen reader runs: `changed` is called with the
+// answer once it comes and again whenever the desktop's answer changes, for as
+// long as `context` lives. Never called where the desktop does not say.
+void FollowScreenReader(QObject* context, std::function<void(bool running)> changed);

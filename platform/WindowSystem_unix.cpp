@@ -4,11 +4,18 @@
 // X11 and Wayland: an X server is chosen wherever there is one, since only X11
 // lets a program put its windows where it wants them; transient parents of
 // ordinary windows are told to X11 through xcb; the designed faces have
-// metric-compatible stand-ins.
+// metric-compatible stand-ins; whether a screen reader runs is the
+// accessibility bus's to say.
 
 #include "platform/WindowSystem.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -52,4 +59,36 @@ QStringList FontFamiliesFor(const QString& designedFace)
     if (designedFace == u"Arial Black")
         return {QStringLiteral("Roboto"), QStringLiteral("Liberation Sans")};
     return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+// The session's accessibility bus launcher keeps ScreenReaderEnabled, which the
+// desktop sets as it starts or stops its screen reader (GNOME from its
+// screen-reader-enabled setting) and which Qt's own accessibility reads too.
+void FollowScreenReader(QObject* context, std::function<void(bool running)> changed)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    static const QString service = QStringLiteral("org.a11y.Bus"), path = QStringLiteral("/org/a11y/bus"),
+                         properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    const auto ask = [bus, context, changed] {
+        QDBusMessage get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+        auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(get), context);
+        QObject::connect(answer, &QDBusPendingCallWatcher::finished, context,
+                         [changed](QDBusPendingCallWatcher* call) {
+                             const QDBusPendingReply<QDBusVariant> reply = *call;
+                             call->deleteLater();
+                             if (reply.isValid())
+                                 changed(reply.value().variant().toBool());
+                         });
+    };
+    // A change of any of the bus's properties has it asked again; QtDBus
+    // connects a signal only to a slot, and a timer's start() is one.
+    auto* askAgain = new QTimer(context);
+    askAgain->setSingleShot(true);
+    askAgain->setInterval(0);
+    QObject::connect(askAgain, &QTimer::timeout, context, ask);
+    bus.connect(service, path, properties, QStringLiteral("PropertiesChanged"), askAgain, SLOT(start()));
+    ask();
 }

@@ -62,6 +62,8 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "\n"
     "  -h, --help        diese Hilfe zeigen und beenden\n"
     "      --version     die Version zeigen und beenden\n"
+    "      --keyboard    das Spielfeld auch mit den Tasten spielen (wie mit\n"
+    "                    einem Bildschirmleser; auch TERNIO_KEYBOARD=1)\n"
     "\n"
     "Dazu nimmt Ternio die Optionen von Qt, darunter:\n"
     "  -platform NAME    das Fenstersystem wählen (xcb, wayland)\n"
@@ -98,6 +100,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* lan
             line.exitCode = 0;
             line.output = QStringLiteral("Ternio %1\n").arg(QStringLiteral(TERNIO_VERSION));
             return line;
+        }
+        if (argument == u"--keyboard") {
+            line.boardOnKeys = true;
+            continue;
         }
         if (!argument.startsWith(u'-') || argument == u"-")
             return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument »%1«"), argument);

@@ -10,9 +10,9 @@
 class QTranslator;
 
 // The program's command line, read before Qt starts, so that asking for help or
-// the version, or a mistyped option, needs no display. The program has two
-// options of its own, -h/--help and --version; every option Qt documents for
-// all its programs (-platform, -display, -style...) passes on to Qt.
+// the version, or a mistyped option, needs no display. The program has three
+// options of its own, -h/--help, --version and --keyboard; every option Qt
+// documents for all its programs (-platform, -display, -style...) passes on to Qt.
 struct CommandLine {
     // Set when the program ends here: 0 after the help or the version, 2 for an
     // argument that is neither ours nor Qt's.
@@ -21,6 +21,8 @@ struct CommandLine {
     QString error;   // for stderr
     // Whether -platform chose the window system.
     bool platformChosen = false;
+    // Whether --keyboard asked for the board on the keys.
+    bool boardOnKeys = false;
 };
 
 // The arguments without the program's name. What it says comes in the

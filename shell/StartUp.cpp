@@ -3,6 +3,7 @@
 
 #include "shell/StartUp.h"
 
+#include "game/ternio.h"
 #include "platform/Application.h"
 #include "platform/Console.h"
 #include "platform/EndOfSession.h"
@@ -48,6 +49,7 @@ void FollowCommandLine(int argc, char** argv)
         Print(commandLine.error, stderr);
         std::exit(*commandLine.exitCode);
     }
+    BoardKeysAsked = commandLine.boardOnKeys || qEnvironmentVariable("TERNIO_KEYBOARD") == u"1";
     const bool userChose = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (const auto platform = PlatformToChoose(userChose))
         qputenv("QT_QPA_PLATFORM", *platform);

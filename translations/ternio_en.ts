@@ -4,34 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: ternio [OPTION]...
-Drei in einer Reihe für zwei Spieler an einem Computer.
-
-  -h, --help        diese Hilfe zeigen und beenden
-      --version     die Version zeigen und beenden
-
-Dazu nimmt Ternio die Optionen von Qt, darunter:
-  -platform NAME    das Fenstersystem wählen (xcb, wayland)
-  -display ANZEIGE  die X-Anzeige wählen
-  -style STIL       den Stil der Fenster wählen
-
-Mehr in »man ternio«.
-</source>
-        <translation>Usage: ternio [OPTION]...
-Three in a row for two players sharing one computer.
-
-  -h, --help        show this help and exit
-      --version     show the version and exit
-
-Ternio also takes Qt&apos;s options, among them:
-  -platform NAME    choose the window system (xcb, wayland)
-  -display DISPLAY  choose the X display
-  -style STYLE      choose the style of the windows
-
-See &apos;man ternio&apos; for more.
-</translation>
-    </message>
-    <message>
         <source>unerwartetes Argument »%1«</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
@@ -52,6 +24,38 @@ See &apos;man ternio&apos; for more.
     <message>
         <source>»ternio --help« zeigt die Optionen.</source>
         <translation>Try &apos;ternio --help&apos; to see the options.</translation>
+    </message>
+    <message>
+        <source>Aufruf: ternio [OPTION]...
+Drei in einer Reihe für zwei Spieler an einem Computer.
+
+  -h, --help        diese Hilfe zeigen und beenden
+      --version     die Version zeigen und beenden
+      --keyboard    das Spielfeld auch mit den Tasten spielen (wie mit
+                    einem Bildschirmleser; auch TERNIO_KEYBOARD=1)
+
+Dazu nimmt Ternio die Optionen von Qt, darunter:
+  -platform NAME    das Fenstersystem wählen (xcb, wayland)
+  -display ANZEIGE  die X-Anzeige wählen
+  -style STIL       den Stil der Fenster wählen
+
+Mehr in »man ternio«.
+</source>
+        <translation>Usage: ternio [OPTION]...
+Three in a row for two players sharing one computer.
+
+  -h, --help        show this help and exit
+      --version     show the version and exit
+      --keyboard    play the board with the keys too (as with a screen
+                    reader; also TERNIO_KEYBOARD=1)
+
+Ternio also takes Qt&apos;s options, among them:
+  -platform NAME    choose the window system (xcb, wayland)
+  -display DISPLAY  choose the X display
+  -style STYLE      choose the style of the windows
+
+See &apos;man ternio&apos; for more.
+</translation>
     </message>
 </context>
 <context>
@@ -215,6 +219,14 @@ See &apos;man ternio&apos; for more.
     <message>
         <source>Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken</source>
         <translation>It&apos;s a draw! Choose File/New to play again.</translation>
+    </message>
+    <message>
+        <source>Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt die Farbe.</source>
+        <translation>Tab leads to the board, the arrow keys choose a cell, Space or Enter plays it.</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten.</source>
+        <translation>The board is played with the mouse; &apos;ternio --keyboard&apos; puts it on the keys.</translation>
     </message>
 </context>
 <context>

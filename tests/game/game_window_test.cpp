@@ -279,7 +279,15 @@ TEST_F(GameWindowTest, AScreenReaderHearsEachMoveAndWhoseTurnItIsNow)
     const std::pair<std::function<void()>, QString> steps[] = {
         {[] { Press(5); }, "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
         {[] { Press(1); }, "Feld 1 Grün. Spieler 1 (Gelb) ist am Zug."},
-        {[] { Press(1); }, "Feld 1 gehört schon Grün. Spieler 1 (Gelb) ist am Zug."},  // and takes no move
+        // The same press arriving again, as a screen reader's emulated click
+        // can: the move is said again, so that no refusal cuts it off.
+        {[] { Press(1); }, "Feld 1 Grün. Spieler 1 (Gelb) ist am Zug."},
+        {[] { Press(5); }, "Feld 5 gehört schon Gelb. Spieler 1 (Gelb) ist am Zug."},  // and takes no move
+        {[] {
+             Form1->RepeatedPressMoment = std::chrono::milliseconds(0);
+             Press(1);
+         },
+         "Feld 1 gehört schon Grün. Spieler 1 (Gelb) ist am Zug."},
         {[] { QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, 20)); }, ""},
         {[] { Click(9); }, "Feld 9 Grün. Spieler 1 (Gelb) ist am Zug."},
         {[] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }, newGame},
@@ -294,7 +302,8 @@ TEST_F(GameWindowTest, AScreenReaderHearsEachMoveAndWhoseTurnItIsNow)
 
 // Catches a result that a blind player would not hear, hear before the move that
 // made it, hear twice (a move completing two lines), or hear followed by whose
-// turn it would be, though the game has ended.
+// turn it would be, though the game has ended; and the same press arriving
+// again heard as "the game is over" in place of the move.
 TEST_F(GameWindowTest, AScreenReaderHearsTheResultAfterTheLastMoveAndNoTurn)
 {
     ScreenReaderLog log;
@@ -316,6 +325,8 @@ TEST_F(GameWindowTest, AScreenReaderHearsTheResultAfterTheLastMoveAndNoTurn)
         log.Take();
         Play(c.mover, c.cell);
         EXPECT_EQ(log.Take(), QStringList{c.said}) << c.board;
+        Press(c.cell);
+        EXPECT_EQ(log.Take(), QStringList{c.said}) << c.board << ", pressed again";
     }
 }
 
@@ -573,6 +584,8 @@ TEST_F(GameWindowTest, APressThatPlaysNothingTellsTheScreenReaderWhy)
         {"YY..GG...", std::pair{Player::One, 3}, &Click, 5, over + YellowWinMessage},
         {"YGYYGGGY.", std::pair{Player::One, 9}, &Click, 2, over + DrawMessage},
     };
+    // Pressed long after the move: the same press arriving again is another test's.
+    Form1->RepeatedPressMoment = std::chrono::milliseconds(0);
     for (const auto& c : cases) {
         Form1->Neu1Click(nullptr);
         Play(c.board);
@@ -715,6 +728,112 @@ TEST_F(GameWindowTest, TabMovesOnlyBetweenTheCheckedTurnButtonAndNeu)
     Form1->Button1->setFocus();
     QTest::keyClick(Form1->Button1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Form1->RadioButton2) << "the checked one is the stop";
+}
+
+// The game window with the board on the keys, as a screen reader or --keyboard
+// asks for it.
+class BoardOnKeysTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        BoardKeysAsked = true;
+        GameWindowTest::SetUp();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+    void TearDown() override
+    {
+        GameWindowTest::TearDown();
+        BoardKeysAsked = false;
+    }
+
+    static QString Focus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("nothing");
+    }
+    static QStringList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys)
+    {
+        QStringList visited;
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited << Focus();
+        }
+        return visited;
+    }
+};
+
+// Catches a board Tab cannot reach or reaches cell by cell, arrows that leave
+// the board or skip a cell, a Tab that forgets the cell last visited, and the
+// window's description not telling how.
+TEST_F(BoardOnKeysTest, TabReachesTheBoardAndTheArrowsMoveAmongTheCellsUpToTheEdges)
+{
+    EXPECT_EQ(Form1->accessibleDescription(),
+              "Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt die Farbe.");
+    Form1->RadioButton1->setFocus();
+    EXPECT_EQ(Keys({{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier},
+                    {Qt::Key_Backtab, Qt::ShiftModifier}}),
+              (QStringList{"Edit1", "Button1", "RadioButton1", "Button1", "Edit1"}));
+    EXPECT_EQ(Keys({{Qt::Key_Left, {}}, {Qt::Key_Up, {}}, {Qt::Key_Right, {}}, {Qt::Key_Right, {}},
+                    {Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}},
+                    {Qt::Key_Left, {}}, {Qt::Key_Up, {}}, {Qt::Key_Left, {}}, {Qt::Key_Left, {}}}),
+              (QStringList{"Edit1", "Edit1", "Edit2", "Edit3", "Edit3", "Edit6", "Edit9", "Edit9", "Edit8", "Edit5",
+                           "Edit4", "Edit4"}));
+    EXPECT_EQ(Keys({{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}}),
+              (QStringList{"Button1", "RadioButton1", "Edit4"}))
+        << "Tab returns to the cell last visited";
+}
+
+// Catches a key that does not play the focused cell, plays another, plays a
+// locked one, or moves the focus off the cell a screen reader reads the move
+// on; and a move by the keys heard otherwise than by a click.
+TEST_F(BoardOnKeysTest, SpaceOrEnterPlaysTheFocusedCellWhichKeepsTheFocus)
+{
+    ScreenReaderLog log;
+    Form1->Cell(5)->setFocus();
+    QTest::keyClick(Form1->Cell(5), Qt::Key_Space);
+    EXPECT_EQ(Colours(), "....Y....");
+    EXPECT_EQ(Focus(), "Edit5");
+    EXPECT_EQ(log.TakeNameChanges(), QStringList{"Feld 5, Gelb"});
+    EXPECT_EQ(log.Take(), QStringList{"Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."});
+
+    QTest::keyClick(Form1->Cell(5), Qt::Key_Right);
+    QTest::keyClick(Form1->Cell(6), Qt::Key_Return);
+    EXPECT_EQ(log.Take(), QStringList{"Feld 6 Grün. Spieler 1 (Gelb) ist am Zug."});
+    QTest::keyClick(Form1->Cell(6), Qt::Key_Left);
+    Form1->RepeatedPressMoment = std::chrono::milliseconds(0);
+    QTest::keyClick(Form1->Cell(5), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Colours(), "....YG...");
+    EXPECT_EQ(log.Take(), QStringList{"Feld 5 gehört schon Gelb. Spieler 1 (Gelb) ist am Zug."});
+    EXPECT_EQ(Focus(), "Edit5") << "a locked cell keeps the focus";
+}
+
+// A screen reader says the focus as it moves, and the result after the handler:
+// a focus moved on by the end of the game would be heard first. Catches "Neu"
+// heard before the result while the board is on the keys, and the focus taken
+// from the turn button any other way without them.
+TEST_F(BoardOnKeysTest, AtTheEndOfAGameTheFocusOnATurnButtonGoesNowhere)
+{
+    for (const auto& [onKeys, board, mover, cell, focus] : {
+             std::tuple{true, "YY.GG....", Player::One, 3, "nothing"},
+             {true, "YGYYGGGY.", Player::One, 9, "nothing"},
+             {false, "YY.GG....", Player::One, 3, "Button1"},
+         }) {
+        ResetTestApplication();
+        ResetBoard();
+        BoardKeysAsked = onKeys;
+        CreateWindowSet();
+        Restore();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        Play(board);
+        TRadioButton* const turn = mover == Player::One ? Form1->RadioButton1 : Form1->RadioButton2;
+        turn->Checked = true;
+        turn->setFocus();
+        Click(cell);
+        EXPECT_FALSE(Form1->Label1->Caption().isEmpty()) << board;
+        EXPECT_EQ(Focus(), focus) << board << (onKeys ? " on the keys" : "");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct CommandLineCase : NamedCase {
     const char* output;  // the start of stdout's text
     const char* error;   // a part of stderr's text
     bool platformChosen;
+    bool boardOnKeys = false;
 };
 
 
@@ -25,7 +26,8 @@ class ReadingTheCommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 // Catches help or version that needs more than the command line, an option of
 // Qt's taken for a mistake or one of its values for an argument, a mistyped
-// option let through or refused without naming it, and a -platform overruled.
+// option let through or refused without naming it, a -platform overruled, and
+// --keyboard lost or taken for Qt's.
 TEST_P(ReadingTheCommandLine, EndsOrRunsAsTheArgumentsSay)
 {
     const CommandLineCase& c = GetParam();
@@ -37,6 +39,7 @@ TEST_P(ReadingTheCommandLine, EndsOrRunsAsTheArgumentsSay)
     else
         EXPECT_EQ(line.error, "");
     EXPECT_EQ(line.platformChosen, c.platformChosen);
+    EXPECT_EQ(line.boardOnKeys, c.boardOnKeys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {"--bogus"}, 2, "", "unbekannte Option »--bogus«", false},
         CommandLineCase{"UnknownShortOption", {"-style", "fusion", "-x"}, 2, "", "unbekannte Option »-x«", false},
         CommandLineCase{"AnArgument", {"Müller"}, 2, "", "unerwartetes Argument »Müller«", false},
+        CommandLineCase{"Keyboard", {"--keyboard"}, std::nullopt, "", "", false, true},
+        CommandLineCase{"KeyboardAmongQtsOptions", {"-style", "fusion", "--keyboard", "-platform", "xcb"},
+                        std::nullopt, "", "", true, true},
+        CommandLineCase{"KeyboardWithOneDash", {"-keyboard"}, 2, "", "unbekannte Option »-keyboard«", false},
         CommandLineCase{"AMissingValue", {"-platform"}, 2, "", "»-platform« fehlt ihr Wert", false}),
     testing::PrintToStringParamName());
 
