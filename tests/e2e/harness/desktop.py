@@ -148,6 +148,20 @@ class Desktop:
         os.environ["AT_SPI_BUS_ADDRESS"] = a11y_address
         a11y.start()
 
+    def say_screen_reader_runs(self, running):
+        """Sets what the desktop says of its screen reader, as GNOME does when its
+        screen reader is switched on or off: the accessibility bus's
+        ScreenReaderEnabled, which programs read and follow."""
+        session = _connect(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        try:
+            session.call_sync(
+                "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                       GLib.Variant("b", running))),
+                None, Gio.DBusCallFlags.NONE, 5000, None)
+        finally:
+            session.close_sync(None)
+
     def stop(self):
         player.disconnect()
         if self.screen is not None:

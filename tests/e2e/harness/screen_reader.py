@@ -67,7 +67,8 @@ class ScreenReader:
 
     def start(self):
         """Starts speech-dispatcher and Orca, and returns once Orca has spoken, which
-        it does when it listens to the accessibility bus."""
+        it does when it listens to the accessibility bus, and the desktop says
+        that its screen reader runs."""
         self.folder = tempfile.mkdtemp(prefix="screen-reader-", dir=self.desktop.folder)
         home = os.path.join(self.folder, "home")
         env = dict(self.desktop.env, HOME=home,
@@ -95,6 +96,7 @@ class ScreenReader:
         self._start(ORCA, [ORCA, "--user-prefs", os.path.join(home, "orca")], env)
         wait_until(self.said, "Orca to speak", timeout=60,
                    observe=lambda: self.log(ORCA))
+        self.desktop.say_screen_reader_runs(True)
 
     def _start(self, name, argv, env):
         with open(os.path.join(self.folder, f"{name}.log"), "wb") as log:
@@ -103,6 +105,8 @@ class ScreenReader:
 
     def stop(self):
         """Ends Orca, then speech-dispatcher; Orca puts back what it changed of the keyboard."""
+        if self.processes:
+            self.desktop.say_screen_reader_runs(False)
         for process in reversed(self.processes):
             self.desktop.processes.end(process, grace=10.0)
         self.processes = []

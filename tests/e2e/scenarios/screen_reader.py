@@ -5,7 +5,7 @@
 is played, where nothing has the focus that changes."""
 
 from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, INFO, INSTRUCTIONS, SIGN_IN,
-                          START, SUPPORT, YELLOW_TOP_ROW, YELLOW_WINS, cell, choose, enter_game,
+                          START, SUPPORT, TURN_BUTTON, YELLOW_TOP_ROW, YELLOW_WINS, cell, choose, enter_game,
                           result_line, sign_in, type_into)
 from harness.scenario import Skip, scenario
 from harness.screen_reader import ScreenReader, missing_tools
@@ -135,8 +135,9 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         game.wait_for_windows(START, GAME, active=START)
         enter_game(game)
 
-        press_cells(game, orca, YELLOW_TOP_ROW[:1], TURN["Gelb"])
-        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb. Spieler 2 (Grün) ist am Zug.")
+        press_cells(game, orca, YELLOW_TOP_ROW[:2], TURN["Grün"])
+        # Cell 1 was not the last move: a press on it is no press arriving again.
+        press_locked(game, orca, 1, "Feld 1 gehört schon Gelb. Spieler 1 (Gelb) ist am Zug.")
         # Flat review reads the board's top row, the line above the focused turn
         # button: whose each cell is.
         mark = orca.mark()
@@ -145,7 +146,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         mark = orca.mark()
         game.chord("KP_Subtract")
         orca.wait_for("Leaving flat review", mark)
-        won = press_cells(game, orca, YELLOW_TOP_ROW[1:], YELLOW_WINS, first="Grün")
+        won = press_cells(game, orca, YELLOW_TOP_ROW[2:], YELLOW_WINS)
         assert result_line(game) == YELLOW_WINS
         press_locked(game, orca, 6, OVER + YELLOW_WINS)
         new_game(game, orca, won, lambda: game.key("ctrl+n"))
@@ -169,9 +170,9 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
 @scenario(start=False)
 def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
     """Catches an instructions, information or support window whose text Orca
-    does not say as it opens, a window the keyboard cannot close (the support
-    window has nothing to take the focus), and Enter that does not press the
-    focused "Support" or "Zum Spiel"."""
+    does not say as it opens, a window that Escape or the window manager's
+    close key cannot close (the support window has nothing to take the focus),
+    and Enter that does not press the focused "Support" or "Zum Spiel"."""
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
@@ -193,15 +194,21 @@ def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
         game.key("Return")
         game.wait_for_windows(GAME, SUPPORT, active=SUPPORT)
         hear(orca, ADDRESSES, mark)
-        # The window manager's close key, as for every window; here it leads
-        # back, as the support window's close box does. Pressed by its keys'
-        # places: xdotool's "alt+F4" came to nothing on unstable after the
-        # suite's earlier scenarios.
+        # Escape, as the close box: here it leads back to the information.
         mark = orca.mark()
-        game.chord("Alt_L", "F4")
+        game.key("Escape")
         game.wait_for_windows(GAME, INFO, active=INFO)
         hear(orca, INFORMATION, mark)
+        # The window manager's close key, as for every window. Pressed by its
+        # keys' places: xdotool's "alt+F4" came to nothing on unstable after
+        # the suite's earlier scenarios.
         game.chord("Alt_L", "F4")
+        game.wait_for_windows(GAME, active=GAME)
+        mark = orca.mark()
+        choose(game, "Hilfe", "Info")
+        game.wait_for_windows(GAME, INFO, active=INFO)
+        hear(orca, INFORMATION, mark)
+        game.key("Escape")
         game.wait_for_windows(GAME, active=GAME)
 
         mark = orca.mark()
@@ -211,3 +218,84 @@ def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
         game.control("push button", "Zum Spiel", window=INSTRUCTIONS, focused=True)
         game.key("Return")
         game.wait_for_windows(GAME, active=GAME)
+        choose(game, "Hilfe", "Spielanleitung")
+        game.wait_for_windows(INSTRUCTIONS, active=INSTRUCTIONS)
+        game.key("Escape")
+        game.wait_for_windows(GAME, active=GAME)
+
+
+
+def walk(game, orca, here, there):
+    """Moves the focus from cell `here` to cell `there` by the arrow keys, and
+    waits until Orca has said where it arrived."""
+    row, column = divmod(here - 1, 3)
+    to_row, to_column = divmod(there - 1, 3)
+    keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+            + ["Right"] * (to_column - column) + ["Left"] * (column - to_column))
+    mark = orca.mark()
+    for key in keys:
+        game.key(key)
+    if keys:
+        orca.wait_for((f"Feld {there}, frei push button", f"Feld {there}, frei button"), mark)
+    return there
+
+
+def play_by_keys(game, orca, cells, result, here, press):
+    """Plays `cells` from the focused cell `here` by the arrows and `press`,
+    yellow first, and checks that Orca says each move and then whose turn it is
+    or, after the last, the result; and that it says no refusal, whatever
+    presses a click of its own sends. Returns the cell the focus is on."""
+    for move, number in enumerate(cells):
+        colour = ("Gelb", "Grün")[move % 2]
+        said = f"Feld {number} {colour}. " + (result if move == len(cells) - 1 else TURN[colour])
+        here = walk(game, orca, here, number)
+        mark = orca.mark()
+        press()
+        heard = hear(orca, said, mark)
+        assert not [utterance for utterance in heard if "gehört schon" in utterance or OVER in utterance
+                    or utterance.startswith("Neu")], f"Orca said {heard}"
+    return here
+
+
+@scenario(start=False)
+def blind_player_plays_with_the_keys_every_screen_reader_user_knows(game):
+    """Catches a board that Tab does not reach while the desktop says its
+    screen reader runs, arrows that do not move among the cells, Space or
+    Orca's emulated click (KP_Divide) that does not play the focused cell, a
+    move heard as refused, a result heard after "Neu", the second turn button
+    out of the arrows' reach, and the board left on the keys once the desktop
+    says its screen reader stopped."""
+    if missing := missing_tools():
+        raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
+    with ScreenReader(game.desktop) as orca:
+        game.start()
+        game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+        sign_in(game, "Weber")
+        mark = orca.mark()
+        enter_game(game)
+        orca.wait_for(("selected radio button", "Spieler 1 (Gelb) selected radio button"), mark)
+
+        # The arrows move through the turn buttons as through any radio group.
+        for key, name in (("Down", "Spieler 2 (Grün)"), ("Up", "Spieler 1 (Gelb)")):
+            game.key(key)
+            game.control(TURN_BUTTON, name, window=GAME, focused=True)
+
+        # Tab leads to the board, at its first cell; a win by Space.
+        mark = orca.mark()
+        game.key("Tab")
+        orca.wait_for(("Feld 1, frei push button", "Feld 1, frei button"), mark)
+        here = play_by_keys(game, orca, YELLOW_TOP_ROW, YELLOW_WINS, 1, lambda: game.key("space"))
+        assert result_line(game) == YELLOW_WINS
+        new_game(game, orca, orca.mark(), lambda: game.key("ctrl+n"))
+
+        # A draw by Orca's own click on the focused cell, nine times.
+        play_by_keys(game, orca, DRAW_GAME, DRAW, here, lambda: game.chord("KP_Divide"))
+        assert result_line(game) == DRAW
+
+        # Once the desktop says its screen reader stopped, Tab leaves the board out.
+        new_game(game, orca, orca.mark(), lambda: game.key("ctrl+n"))
+        game.desktop.say_screen_reader_runs(False)
+        game.control(TURN_BUTTON, "Spieler 1 (Gelb)", window=GAME, focused=True)
+        for name in ("Neu", "Spieler 1 (Gelb)", "Neu"):
+            game.key("Tab")
+            game.control(("push button", "radio button", "check box"), name, window=GAME, focused=True)
