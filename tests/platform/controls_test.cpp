@@ -415,6 +415,48 @@ TEST_F(ControlsTest, EnterPressesTheFocusedButtonOnly)
     EXPECT_FALSE(anmelden->isDefault() || ende->isDefault()) << "no button is drawn as the window's default";
 }
 
+// Catches a field a screen reader reads one character short: Qt 6 tells each
+// character's text attributes as a run that ends where it begins, and Orca
+// joins the runs it is told into the line it reads ("Ann" for "Anna"); and a
+// field whose text, selection or editing a screen reader cannot reach.
+TEST_F(ControlsTest, AScreenReaderReadsAFieldsTextWholeAndCanEditIt)
+{
+    auto* edit = new TEdit(form.get(), "Edit1");
+    edit->Text = "Weber/";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    ASSERT_TRUE(text && editable);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().editable);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Weber/");
+    EXPECT_EQ(text->characterCount(), 6);
+    for (const int offset : {0, 3, 5, 6}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), "");
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 6)) << "at " << offset;
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(6, QAccessible::LineBoundary, &start, &end), "Weber/");
+
+    EXPECT_EQ(text->selectionCount(), 0);
+    edit->selectAll();
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 6));
+    EXPECT_EQ(text->cursorPosition(), 6);
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(edit->selectedText(), "eb");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    editable->replaceText(5, 6, "");
+    editable->insertText(0, "A. ");
+    editable->deleteText(0, 1);
+    EXPECT_EQ(edit->Text(), ". Weber");
+    EXPECT_EQ(text->text(2, 7), "Weber");
+}
+
 // Orca takes the first caret or selection it hears of from a field for the
 // focus arriving there and says nothing; when the focus itself is told after
 // them, it has nothing new to say. Catches a Tab into a field, empty or not,

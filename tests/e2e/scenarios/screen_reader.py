@@ -90,7 +90,7 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
     passing, a win, a draw, a new game (by Ctrl+N and by the button) or a message
     of the sign-in window that Orca does not say, says in the wrong order, or
     follows a result with whose turn it would be; a Tab into a field that is not
-    heard; Enter that does not press the
+    heard, or a field Shift+Tab returns to read short; Enter that does not press the
     focused "Anmelden"; a message left twice among the window's labels; a cell
     whose name does not say whose it is; a press on a taken cell or a finished
     game that is silent; and an evaluation whose figures are not said as it
@@ -127,6 +127,13 @@ def screen_reader_tells_moves_results_new_games_and_sign_in_messages(game):
         mark = orca.mark()
         game.control("push button", "Anmelden", window=SIGN_IN).click()
         hear(orca, SLASH, mark)
+        # Shift+Tab returns to each field, read whole: the slash the message is
+        # about included.
+        for field, text in (("Vorname", "Anna"), ("Nachname", "Weber/")):
+            mark = orca.mark()
+            game.key("shift+Tab")
+            game.control("text", field, window=SIGN_IN, focused=True)
+            orca.wait_for(f"{text} selected", mark)
         game.control("text", "Nachname", window=SIGN_IN).click()
         game.key("End", "BackSpace")
         game.control("text", "Nachname", window=SIGN_IN, where=lambda node: node.text == "Weber",
