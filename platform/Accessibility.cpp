@@ -77,51 +77,38 @@ public:
     // takes the text from the labels inside it, which also go to a braille
     // display and Orca's list of notifications. So the window keeps a status
     // region that never shows, as a web page keeps a visually hidden status
-    // region for its screen reader users, and in it a notification with one
-    // label: the latest announcement. The label changes while the notification
-    // is hidden, and showing it again is what a screen reader reads out.
+    // region for its screen reader users, and in it one notification with one
+    // label for each announcement. Showing the notification is what a screen
+    // reader reads out.
     //
-    // Once said, the announcement goes again: a notification left showing would
-    // stay among what the window shows, and its text beside the live label that
-    // gave it would be read twice by whatever reads the window's labels. Orca
-    // takes the text when it comes to the notification's showing, which can be
-    // seconds later while it presents a window that has just opened (more than
-    // three were seen); a text gone by then is not said at all.
+    // Orca takes the text when it comes to the notification's showing, which
+    // can be seconds later while it presents a window that has just opened
+    // (more than three were seen), so each announcement keeps a notification of
+    // its own for a while: one that came meanwhile does not take its place.
+    // Then it goes: a notification left showing would stay among what the
+    // window shows, and its text beside the live label that gave it would be
+    // read twice by whatever reads the window's labels.
     AnnouncementNode* Region() const { return region_; }
 
 private:
-    static constexpr int kShownForMs = 10000;
-
     void Say(const QString& text)
     {
         if (!region_) {
             region_ = new AnnouncementNode(parent(), QAccessible::StatusBar);
-            note_ = new AnnouncementNode(region_, QAccessible::Notification);
-            label_ = new AnnouncementNode(note_, QAccessible::StaticText);
             Notify(region_, QAccessible::ObjectCreated);
-            hideTimer_.setSingleShot(true);
-            hideTimer_.setInterval(kShownForMs);
-            connect(&hideTimer_, &QTimer::timeout, this, [this] { Clear(); });
         }
-        Clear();
-        label_->name = text;
-        Notify(label_, QAccessible::NameChanged);
-        note_->showing = label_->showing = true;
-        Notify(note_, QAccessible::ObjectShow);
-        hideTimer_.start();
-    }
-
-    void Clear()
-    {
-        hideTimer_.stop();
-        if (note_->showing) {
-            note_->showing = label_->showing = false;
-            Notify(note_, QAccessible::ObjectHide);
-        }
-        if (!label_->name.isEmpty()) {
-            label_->name.clear();
-            Notify(label_, QAccessible::NameChanged);
-        }
+        auto* note = new AnnouncementNode(region_, QAccessible::Notification);
+        auto* label = new AnnouncementNode(note, QAccessible::StaticText);
+        label->name = text;
+        Notify(note, QAccessible::ObjectCreated);
+        note->showing = label->showing = true;
+        Notify(note, QAccessible::ObjectShow);
+        QTimer::singleShot(AnnouncementTiming().shown, note, [note] {
+            note->showing = false;
+            Notify(note, QAccessible::ObjectHide);
+            Notify(note, QAccessible::ObjectDestroyed);
+            note->deleteLater();
+        });
     }
 
     static void Notify(QObject* node, QAccessible::Event type)
@@ -131,9 +118,6 @@ private:
     }
 
     AnnouncementNode* region_ = nullptr;
-    AnnouncementNode* note_ = nullptr;
-    AnnouncementNode* label_ = nullptr;
-    QTimer hideTimer_;
 #else
 private:
     void Say(const QString& text)
@@ -405,6 +389,12 @@ Announcements* AnnouncementsOf(QWidget* control)
 
 }  // namespace
 
+AnnouncementDelays& AnnouncementTiming()
+{
+    static AnnouncementDelays delays;
+    return delays;
+}
+
 void InstallAccessibility()
 {
     QAccessible::installFactory(LayerAccessible);
@@ -428,10 +418,10 @@ void AnnounceOpeningWindow(QWidget* window, const QString& text)
     // behind. Said once Orca has presented the window, it is heard after the
     // window's title and focused control, not cut off by them. Orca 48 and later
     // have no such guard for Qt 6.8's announcement events.
-    constexpr std::chrono::milliseconds kPresented{OWN_ANNOUNCEMENT_REGION ? 1500 : 0};
     if (text.isEmpty() || !QAccessible::isActive())
         return;
-    AnnouncementsOf(window)->Add(text, kPresented);
+    AnnouncementsOf(window)->Add(text, OWN_ANNOUNCEMENT_REGION ? AnnouncementTiming().presented
+                                                               : std::chrono::milliseconds(0));
 }
 
 QString SpokenTogether(const QStringList& parts)

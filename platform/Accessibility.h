@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 class QWidget;
 
 // Tells assistive technology what the layer's widgets are, where Qt would guess
@@ -32,6 +34,16 @@ void AnnounceToScreenReader(QWidget* control, const QString& text);
 // once a screen reader has had time to present the window, its title and its
 // focused control, and not at all if the window is gone by then.
 void AnnounceOpeningWindow(QWidget* window, const QString& text);
+
+// How long a window's text at its opening waits for a screen reader to have
+// presented the window, and how long an announcement stays among the window's
+// nodes, before Qt 6.8 brought announcements of its own (see
+// Accessibility.cpp). Tests shorten them.
+struct AnnouncementDelays {
+    std::chrono::milliseconds presented{1500};
+    std::chrono::milliseconds shown{10000};
+};
+AnnouncementDelays& AnnouncementTiming();
 
 // What a window shows in several labels as a screen reader should say it at
 // once: each part a sentence of its own, its runs of blanks made one (the

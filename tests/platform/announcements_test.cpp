@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -109,7 +110,8 @@ TEST_F(AnnouncementTest, AnAnnouncementShowsNothingAndLeavesTheFocusWhereItIs)
     AnnounceToScreenReader(label, "Noch einmal.");
     ASSERT_EQ(log.Take(), QStringList{"Noch einmal."});
     EXPECT_EQ(window->childCount(), children + 1) << "one region a window";
-    EXPECT_EQ(text->text(QAccessible::Name), "Noch einmal.");
+    ASSERT_EQ(region->childCount(), 2) << "a notification each";
+    EXPECT_EQ(region->child(1)->child(0)->text(QAccessible::Name), "Noch einmal.");
 #endif
 }
 
@@ -196,8 +198,40 @@ TEST_F(AnnouncementTest, AWindowsTextAtItsOpeningIsSaidOnceTheWindowIsPresentedA
 
     AnnounceOpeningWindow(form.get(), "Autor: Ternio-Team.");
     form->Visible = false;
-    QTest::qWait(2000);
+    // A timer of the same time started later fires after the text's; the
+    // window then shows again, so a text said late would be seen.
+    bool waited = false;
+    QTimer::singleShot(AnnouncementTiming().presented, [&] { waited = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waited; }, 5000));
+    form->Visible = true;
+    QTest::qWait(int(AnnouncementTiming().presented.count()) * 2);
     EXPECT_EQ(log.Take(), QStringList{}) << "said after its window went";
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Orca takes a notification's text when it comes to its showing, which can be
+// seconds later. Catches an announcement whose text the next one replaces
+// before then, so that the move a screen reader was about to read is lost
+// behind whatever came next.
+TEST_F(AnnouncementTest, EachAnnouncementKeepsItsOwnTextUntilItGoes)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    const auto showing = [window] {
+        QStringList texts;
+        Walk(window, [&](QAccessibleInterface* node) {
+            if (node->role() == QAccessible::Notification && !node->state().invisible)
+                texts << node->child(0)->text(QAccessible::Name);
+        });
+        return texts;
+    };
+    AnnounceToScreenReader(label, "Feld 1 Gelb. Spieler 2 (Grün) ist am Zug.");
+    EXPECT_EQ(log.Take(), QStringList{"Feld 1 Gelb. Spieler 2 (Grün) ist am Zug."});
+    AnnounceToScreenReader(label, "Feld 1 gehört schon Gelb. Spieler 2 (Grün) ist am Zug.");
+    EXPECT_EQ(log.Take(), QStringList{"Feld 1 gehört schon Gelb. Spieler 2 (Grün) ist am Zug."});
+    EXPECT_EQ(showing(), (QStringList{"Feld 1 Gelb. Spieler 2 (Grün) ist am Zug.",
+                                      "Feld 1 gehört schon Gelb. Spieler 2 (Grün) ist am Zug."}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showing().isEmpty(); }, 5000)) << showing().join(" | ").toStdString();
+}
+#endif
 
 }  // namespace

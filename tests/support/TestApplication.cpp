@@ -8,6 +8,8 @@
 
 #include "tests/support/TestApplication.h"
 
+#include "platform/Accessibility.h"
+
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/ScoreClaim.h"
@@ -58,6 +60,9 @@ int main(int argc, char* argv[])
     // names, for one, begin with the program's name.
     NameTheProgram();
     MakeApplicationSettings();
+    // A screen reader's time to present a window, and an announcement's time
+    // among the window's nodes, pass without a test waiting them out.
+    AnnouncementTiming() = {std::chrono::milliseconds(40), std::chrono::milliseconds(400)};
     // The tests read the texts as written, in German, whatever language the
     // machine they run on speaks; the language tests choose their own.
     Application->Language = QLocale(QLocale::German);
