@@ -1,13 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Ternio team
 // SPDX-License-Identifier: MIT
 
-// The choice of window system on Linux, made before Qt starts.
+// The choice of window system on Linux, made before Qt starts, and what the
+// accessibility bus says of a screen reader.
 
 #include "platform/WindowSystem.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -55,5 +67,87 @@ INSTANTIATE_TEST_SUITE_P(WindowSystem, ChoosingThePlatform,
                                          PlatformCase{"NoDisplay", false, "", "", std::nullopt},
                                          PlatformCase{"UsersChoice", true, ":0", "wayland-0", std::nullopt}),
                          testing::PrintToStringParamName());
+
+// The accessibility bus launcher's object, as far as a screen reader's state goes.
+class AccessibilityBus : public QDBusVirtualObject {
+public:
+    static constexpr char kPath[] = "/org/a11y/bus";
+
+    bool screenReaderEnabled = false;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != u"Get"
+            || message.arguments() != QVariantList{"org.a11y.Status", "ScreenReaderEnabled"})
+            return false;
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(screenReaderEnabled))));
+        return true;
+    }
+    // As the launcher tells a change of its properties.
+    void Change(QDBusConnection& connection, bool enabled)
+    {
+        screenReaderEnabled = enabled;
+        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kPath),
+                                                         "org.freedesktop.DBus.Properties", "PropertiesChanged");
+        signal << "org.a11y.Status" << QVariantMap{{"ScreenReaderEnabled", enabled}} << QStringList{};
+        connection.send(signal);
+    }
+};
+
+// Catches a screen reader the program never hears of, a change it does not
+// follow, an answer made up where the bus has none, and a report that outlives
+// the window it was for.
+TEST(FollowingTheScreenReader, TheProgramHearsWhatTheAccessibilityBusSaysAndEachChange)
+{
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+        GTEST_SKIP() << "needs dbus-daemon, which the end-to-end tests install";
+    int argc = 0;
+    QCoreApplication application(argc, nullptr);
+    // A bus of the test's own that starts no service on demand, as the
+    // session's would start the real launcher.
+    QTemporaryDir folder;
+    QFile config(folder.filePath("bus.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(folder.path())
+                 + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                   "<allow own=\"*\"/></policy></busconfig>");
+    config.close();
+    QProcess daemon;
+    daemon.start("dbus-daemon", {"--config-file", config.fileName(), "--nofork", "--nopidfile", "--print-address"});
+    ASSERT_TRUE(daemon.waitForReadyRead(10000)) << daemon.readAllStandardError().toStdString();
+    const QByteArray address = daemon.readLine().trimmed();
+    const ScopedVariable sessionBus("DBUS_SESSION_BUS_ADDRESS", address);
+
+    // No launcher on the bus: nothing is said.
+    auto window = std::make_unique<QObject>();
+    QList<bool> heard;
+    FollowScreenReader(window.get(), [&](bool running) { heard << running; });
+    QTest::qWait(300);
+    EXPECT_EQ(heard, QList<bool>{});
+
+    QDBusConnection launcher = QDBusConnection::connectToBus(QString::fromLatin1(address), "launcher");
+    AccessibilityBus bus;
+    ASSERT_TRUE(launcher.registerVirtualObject(QString::fromLatin1(AccessibilityBus::kPath), &bus));
+    ASSERT_TRUE(launcher.registerService("org.a11y.Bus"));
+    window = std::make_unique<QObject>();
+    FollowScreenReader(window.get(), [&](bool running) { heard << running; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard == QList<bool>{false}; }, 5000)) << heard.size();
+    bus.Change(launcher, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard == QList<bool>{false, true}; }, 5000)) << heard.size();
+    bus.Change(launcher, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard == QList<bool>{false, true, false}; }, 5000)) << heard.size();
+
+    window.reset();
+    bus.Change(launcher, true);
+    QTest::qWait(300);
+    EXPECT_EQ(heard.size(), 3) << "told after its window went";
+
+    launcher.unregisterService("org.a11y.Bus");
+    QDBusConnection::disconnectFromBus("launcher");
+    daemon.kill();
+    daemon.waitForFinished();
+}
 
 }  // namespace

@@ -5,7 +5,7 @@
 window and the score file show, across two runs."""
 
 from harness import player
-from harness.road import (DRAW, DRAW_GAME, EVALUATION, GAME, GREEN, PLAYER_1, PLAYER_2,
+from harness.road import (CELL, DRAW, DRAW_GAME, EVALUATION, GAME, GREEN, PLAYER_1, PLAYER_2,
                           TURN_BUTTON, WHITE, YELLOW, YELLOW_TOP_ROW, YELLOW_WINS, cell,
                           choose, enter_game, evaluation_rows, panels, play, sign_in,
                           sign_in_and_play, wait_for_blink, wait_for_panel, wait_for_result)
@@ -133,3 +133,30 @@ def right_click_and_typing_leave_the_board_alone(game):
 
     wait_until(lambda: first_other_than_white() is None, "cell 5 showing nothing but white",
                observe=lambda: f"{first_other_than_white()} (x, y, colour)")
+
+
+@scenario(start=False)
+def a_player_without_a_mouse_plays_the_board_by_keys(game):
+    """Catches TERNIO_KEYBOARD=1 leaving the board out of the keyboard's reach, a
+    key that plays another cell than the focused one or none, and a move by keys
+    that does not colour its cell, lock it, pass the turn or win."""
+    game.env["TERNIO_KEYBOARD"] = "1"
+    game.start()
+    sign_in(game, "Keller")
+    enter_game(game)
+    game.control(TURN_BUTTON, PLAYER_1, window=GAME, focused=True)
+    game.key("Tab")
+    game.control(CELL, "Feld 1, frei", window=GAME, focused=True)
+    # Yellow takes the top row, green the two cells below its first two.
+    for keys, number, colour in ((["space"], 1, YELLOW), (["Down", "Return"], 4, GREEN),
+                                 (["Up", "Right", "space"], 2, YELLOW), (["Down", "space"], 5, GREEN),
+                                 (["Up", "Right", "space"], 3, YELLOW)):
+        game.key(*keys)
+        game.control(CELL, None, window=GAME, focused=True,
+                     where=lambda node, number=number: node.name.startswith(f"Feld {number},"),
+                     what=f"(cell {number})")
+        game.wait_for_pixel(*cell(game, number).rect.center, colour)
+        if number != 3:
+            game.control(TURN_BUTTON, PLAYER_2 if colour == YELLOW else PLAYER_1, window=GAME, checked=True)
+    wait_for_result(game, YELLOW_WINS)
+    wait_for_panel(game, 1, "1")
