@@ -153,6 +153,10 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 void TForm1::FollowBoardKeys()
 {
     const bool on = BoardKeysAsked || screenReaderRuns_;
+    setAccessibleDescription(on ? tr("Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder "
+                                     "Eingabe setzt die Farbe.")
+                                : tr("Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es "
+                                     "auf die Tasten."));
     if (on == boardOnKeys_)
         return;
     boardOnKeys_ = on;
@@ -166,8 +170,6 @@ void TForm1::FollowBoardKeys()
         QWidget::setTabOrder(previous, Button1);
         for (BoardCell* cell : cells_)
             cell->TabStop = cell == Edit1;
-        setAccessibleDescription(tr("Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder "
-                                    "Eingabe setzt die Farbe."));
         return;
     }
     const bool focusOnBoard = std::any_of(cells_.begin(), cells_.end(), [](BoardCell* cell) { return cell->hasFocus(); });
@@ -177,8 +179,6 @@ void TForm1::FollowBoardKeys()
         TRadioButton* const turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
         (turn->isEnabled() ? static_cast<QWidget*>(turn) : Button1)->setFocus(Qt::OtherFocusReason);
     }
-    setAccessibleDescription(tr("Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die "
-                                "Tasten."));
 }
 
 void TForm1::FormCreate(TObject*)

@@ -222,7 +222,7 @@ See &apos;man ternio&apos; for more.
     </message>
     <message>
         <source>Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt die Farbe.</source>
-        <translation>Tab leads to the board, the arrow keys choose a cell, Space or Enter plays it.</translation>
+        <translation>Tab leads to the board, the arrow keys choose a square, Space or Enter claims it.</translation>
     </message>
     <message>
         <source>Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten.</source>

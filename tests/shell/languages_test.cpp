@@ -83,6 +83,8 @@ struct LanguageCase : NamedCase {
     // What a screen reader hears when a new game starts, and at its first move.
     const char* newGameSaid;
     const char* firstMoveSaid;
+    // What a screen reader reads of the game window: how its board is played.
+    const char* boardDescription;
 };
 
 // The German the program is written in, byte for byte, for a German machine
@@ -231,6 +233,7 @@ TEST_P(LanguagesTest, AScreenReaderHearsTheSameLanguage)
     EXPECT_EQ(log.Take(), QStringList{QString::fromUtf8(GetParam().newGameSaid)});
     Form1->Edit5Click(nullptr);
     EXPECT_EQ(log.Take(), QStringList{QString::fromUtf8(GetParam().firstMoveSaid)});
+    EXPECT_EQ(Form1->accessibleDescription(), QString::fromUtf8(GetParam().boardDescription));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,10 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LanguageCase{"German", {"de-DE"}, kGerman, "Strg+N",
                      "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug.",
-                     "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
+                     "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug.",
+                     "Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten."},
         LanguageCase{"TheCLocale", {"C"}, kGerman, "Strg+N",
                      "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug.",
-                     "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug."},
+                     "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug.",
+                     "Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten."},
         LanguageCase{"English",
                      {"en-US", "en"},
                      {
@@ -263,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Ctrl+N",
                      "New game. All squares are empty. Player 1 (Yellow) to play.",
-                     "Yellow takes square 5. Player 2 (Green) to play."}),
+                     "Yellow takes square 5. Player 2 (Green) to play.",
+                     "The board is played with the mouse; 'ternio --keyboard' puts it on the keys."}),
     testing::PrintToStringParamName());
 
 }  // namespace
