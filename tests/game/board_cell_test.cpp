@@ -6,6 +6,7 @@
 #include "game/BoardCell.h"
 #include "platform/Forms.h"
 #include "platform/RunTime.h"
+#include "tests/support/FormTest.h"
 #include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
@@ -23,27 +24,13 @@
 
 namespace {
 
-class ControlsTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetTestApplication();
-        form = std::make_unique<TForm>(nullptr);
-        form->SetBounds(0, 0, 400, 300);
-        form->FinishCreation();
-    }
-    void TearDown() override { form.reset(); }
-
-    std::unique_ptr<TForm> form;
-};
-
 // Two board cells side by side on the active form, each counting its clicks.
 // The first has the large red font that once showed typed text.
-class CellTest : public ControlsTest {
+class CellTest : public FormTest {
 protected:
     void SetUp() override
     {
-        ControlsTest::SetUp();
+        FormTest::SetUp();
         for (int i = 0; i < 2; ++i) {
             BoardCell* cell = cells[i] = new BoardCell(form.get(), i == 0 ? "Edit1" : "Edit2");
             cell->SetBounds(80 + 72 * i, 88, 65, 57);

@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/WindowSystem.h"
+#include "tests/support/FormTest.h"
 #include "tests/support/ScreenReaderLog.h"
 #include "tests/support/TestApplication.h"
 
@@ -33,19 +34,7 @@
 
 namespace {
 
-class ControlsTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetTestApplication();
-        form = std::make_unique<TForm>(nullptr);
-        form->SetBounds(0, 0, 400, 300);
-        form->FinishCreation();
-    }
-    void TearDown() override { form.reset(); }
-
-    std::unique_ptr<TForm> form;
-};
+using ControlsTest = FormTest;
 
 // Two turn buttons on one parent; the second records every run of its handler
 // together with what it saw of the first.

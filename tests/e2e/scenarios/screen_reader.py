@@ -73,6 +73,18 @@ def label_texts(game, title):
             if node.role == "label" and node.name]
 
 
+def enter_game_heard(game, orca):
+    """Starts the program, signs in and enters the game; then, as a blind player
+    does, waits until Orca has presented the game window: its turn button has
+    the focus."""
+    game.start()
+    game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
+    sign_in(game, "Weber")
+    mark = orca.mark()
+    enter_game(game)
+    orca.wait_for(("selected radio button", "Spieler 1 (Gelb) selected radio button"), mark)
+
+
 def new_game(game, orca, since, command):
     """Starts a new game and checks that it is said, and that since the game's
     result nothing told whose turn it would be before it."""
@@ -183,14 +195,7 @@ def screen_reader_hears_each_window_that_opens_and_the_keyboard_closes_it(game):
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
-        game.start()
-        game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
-        sign_in(game, "Weber")
-        mark = orca.mark()
-        enter_game(game)
-        # As a blind player does, the next step waits until Orca has presented
-        # the game window: its turn button has the focus.
-        orca.wait_for(("selected radio button", "Spieler 1 (Gelb) selected radio button"), mark)
+        enter_game_heard(game, orca)
 
         mark = orca.mark()
         choose(game, "Hilfe", "Info")
@@ -275,12 +280,7 @@ def blind_player_plays_with_the_keys_every_screen_reader_user_knows(game):
     if missing := missing_tools():
         raise Skip(f"{', '.join(missing)} not installed; scripts/ensure-deps.sh installs them")
     with ScreenReader(game.desktop) as orca:
-        game.start()
-        game.wait_for_windows(SIGN_IN, GAME, active=SIGN_IN)
-        sign_in(game, "Weber")
-        mark = orca.mark()
-        enter_game(game)
-        orca.wait_for(("selected radio button", "Spieler 1 (Gelb) selected radio button"), mark)
+        enter_game_heard(game, orca)
 
         # The arrows move through the turn buttons as through any radio group.
         for key, name in (("Down", "Spieler 2 (Grün)"), ("Up", "Spieler 1 (Gelb)")):
