@@ -9,7 +9,8 @@
 # display) and once under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # last builds the Debian package as a build daemon does, whose unit tests then
 # run once more without root and without a home, so that lintian and
-# hardening-check look at it.
+# hardening-check look at it. Tests that repeat a trial of chance run a few
+# rounds; TERNIO_MANY_ROUNDS=1 in the environment asks for many, as CI does.
 # `make package` builds the Debian packages from debian/, and `make autopkgtest`
 # runs the end-to-end scenarios against the package installed on this machine.
 # `make fresh RELEASE=trixie` runs `make test` on a fresh, minimal Debian system

@@ -9,6 +9,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LinkSwapper.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/Rounds.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/WorkingDirectory.h"
 
@@ -1354,7 +1355,9 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveOnAFullDisk, testing::ValuesIn(kFullDiskCa
 // any moment, it must leave the old content or the new one. Readers between the
 // saves must never see anything else either. And catches files left beside it:
 // only a kill between naming the new file and renaming it can leave one, and
-// the next save removes it.
+// the next save removes it. A save that writes in place, or that names its new
+// file before writing it, is caught within a few rounds: 25 miss it about once
+// in ten thousand runs.
 TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
 {
     const QString file = Path("punkte.txt");
@@ -1372,7 +1375,8 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
     std::mt19937 random(1252);
     std::uniform_int_distribution<int> readsBeforeKill(0, 40);
     int killsThatLeftAFile = 0;
-    for (int round = 0; round < 200; ++round) {
+    const int rounds = Rounds(25, 200);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess probe;
         probe.start(QStringLiteral(SAVE_PROBE), {file, newText, QStringLiteral("1\n2\n3")});
@@ -1391,7 +1395,7 @@ TEST_F(StringsFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewContent)
             ++killsThatLeftAFile;
         ASSERT_LE(Entries().size(), 2) << "a leftover that the next save did not remove";
     }
-    std::cout << "Kills that left a file beside the score: " << killsThatLeftAFile << " of 200\n";
+    std::cout << "Kills that left a file beside the score: " << killsThatLeftAFile << " of " << rounds << "\n";
     TStrings last;
     last.Add(QStringLiteral("4"));
     last.SaveToFile(file);
@@ -1411,7 +1415,10 @@ class KilledSaveLeavesNothing : public StringsFiles, public testing::WithParamIn
 // a save as root over another user's file gives its new file to that user
 // before naming it. Each kill falls at a random moment of endless saves; the
 // next save, by the same user on the same file system, must leave the score
-// alone in the folder.
+// alone in the folder. How often a kill leaves something depends on the
+// machine, from nearly every time without nameless files to one time in six
+// with them, so the rounds go on until a few kills have: each is a leftover
+// that the next save must remove.
 TEST_P(KilledSaveLeavesNothing, AfterTheNextSave)
 {
     const KilledSaveCase& c = GetParam();
@@ -1432,7 +1439,12 @@ TEST_P(KilledSaveLeavesNothing, AfterTheNextSave)
     std::mt19937 random(1252);
     std::uniform_int_distribution<int> microseconds(0, 3000);
     int killsThatLeftSomething = 0;
-    for (int round = 0; round < 100; ++round) {
+    const int leftoversWanted = Rounds(3, 20);
+    const int roundsAtLeast = Rounds(0, 100);
+    int round = 0;
+    for (; killsThatLeftSomething < leftoversWanted || round < roundsAtLeast; ++round) {
+        ASSERT_LT(round, 1000) << "only " << killsThatLeftSomething
+                               << " kills left something, so the next save was hardly tested";
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess probe;
         probe.setProcessEnvironment(whole);
@@ -1452,7 +1464,7 @@ TEST_P(KilledSaveLeavesNothing, AfterTheNextSave)
         ASSERT_EQ(::lstat(Native(file).constData(), &info), 0);
         ASSERT_EQ(info.st_uid, c.asRootOverAnothersFile ? 12345u : ::geteuid());
     }
-    std::cout << "Kills that left something beside the score: " << killsThatLeftSomething << " of 100\n";
+    std::cout << "Kills that left something beside the score: " << killsThatLeftSomething << " of " << round << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, KilledSaveLeavesNothing,
