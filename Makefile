@@ -49,7 +49,7 @@ test: build
 	reuse lint
 	packaging/check-copyright.py .
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	tests/e2e/run.sh $(BUILD)/Ternio
+	tests/e2e/run.sh $(BUILD)/ternio
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERNIO_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)

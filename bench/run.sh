@@ -96,7 +96,7 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/
     { cat "$work/cmake.log" >&2; die "configuring failed"; }
 cmake --build "$BUILD" -j "$JOBS" --target Ternio game_in_play bare_window bench_probe >>"$work/cmake.log" 2>&1 ||
     { tail -n 40 "$work/cmake.log" >&2; die "building failed"; }
-GAME=$BUILD/Ternio
+GAME=$BUILD/ternio
 GAME_IN_PLAY=$BUILD/bench/game_in_play
 BARE=$BUILD/bench/bare_window
 PROBE=$BUILD/bench/bench_probe

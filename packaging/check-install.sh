@@ -117,7 +117,7 @@ launch() {
 
     # `make run` plays through the same launcher, beside the program in the build tree.
     built=$(cd "$build" && pwd -P)
-    launches_in "$built/start-in-data-folder" "$built/Ternio" "$stage/data/ternio" HOME="$home" \
+    launches_in "$built/start-in-data-folder" "$built/ternio" "$stage/data/ternio" HOME="$home" \
         XDG_DATA_HOME="$stage/data"
     echo "so does the build tree's launcher"
 }
