@@ -26,10 +26,14 @@ WIN_BUILD ?= build-windows
 
 .PHONY: run test deps build package autopkgtest fresh windows windows-test
 
+# Everything the test command needs.
 deps:
 	@scripts/ensure-deps.sh
 
-build: deps
+# Building needs what builds the game and its unit tests (debian/control's
+# Build-Depends), not the end-to-end, packaging and Windows tools.
+build:
+	@scripts/ensure-deps.sh build essential
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -46,6 +50,7 @@ run:
 	$(BUILD)/start-in-data-folder
 
 test: build
+	@scripts/ensure-deps.sh
 	reuse lint
 	packaging/check-copyright.py .
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

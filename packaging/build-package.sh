@@ -16,10 +16,10 @@
 # DEB_BUILD_OPTIONS reaches the build: nocheck leaves out the unit tests. JOBS
 # sets the build's parallel jobs.
 #
-# Fails when debian/ and scripts/ensure-deps.sh name different dependencies,
-# when lintian reports an error or a warning on either binary package or the
-# source package, and when the game lacks one of the protections hardening-check
-# looks for.
+# Fails when debian/tests/control and scripts/ensure-deps.sh name different
+# dependencies of the end-to-end test, when lintian reports an error or a
+# warning on either binary package or the source package, and when the game
+# lacks one of the protections hardening-check looks for.
 set -euo pipefail
 
 out=$1

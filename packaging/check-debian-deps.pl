@@ -2,18 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Ternio team
 # SPDX-License-Identifier: MIT
 
-# Compares the Debian package's dependencies with what scripts/ensure-deps.sh
-# installs on a contributor's machine and on CI: the Build-Depends of
-# debian/control with its build group, and the Depends of the e2e test in
-# debian/tests/control with its e2e group. Names what one side has and the
-# other lacks, and fails then.
+# Compares the Depends of the package's end-to-end test in debian/tests/control
+# with the e2e group of scripts/ensure-deps.sh, which installs them on a
+# contributor's machine and on CI. Names what one side has and the other
+# lacks, and fails then. (The build group needs no such check: it is the
+# Build-Depends of debian/control, which apt-get build-dep reads.)
 #
 #   packaging/check-debian-deps.pl SOURCE_DIR
 use strict;
 use warnings;
 
 use Dpkg::Control::HashCore;
-use Dpkg::Control::Info;
 use Dpkg::Deps;
 
 my $source = shift // die "usage: $0 SOURCE_DIR\n";
@@ -51,8 +50,7 @@ sub e2e_test_depends {
 my $failed = 0;
 
 sub compare {
-    my ($what, $declared, $group, $ignored) = @_;
-    delete @{$declared}{@$ignored};
+    my ($what, $declared, $group) = @_;
     for (sort keys %$group) {
         next if $declared->{$_};
         print STDERR "$what lacks $_, which scripts/ensure-deps.sh installs\n";
@@ -65,8 +63,5 @@ sub compare {
     }
 }
 
-my $control = Dpkg::Control::Info->new("$source/debian/control");
-compare('debian/control: Build-Depends', names($control->get_source()->{'Build-Depends'}),
-        group('build'), ['debhelper-compat']);
-compare('debian/tests/control: the Depends of e2e', names(e2e_test_depends()), group('e2e'), []);
+compare('debian/tests/control: the Depends of e2e', names(e2e_test_depends()), group('e2e'));
 exit $failed;

@@ -9,37 +9,20 @@
 #   scripts/ensure-deps.sh GROUP...        installs these groups
 #   scripts/ensure-deps.sh --list GROUP    prints a group's packages, one a line
 #
-# The Debian package declares the same packages: the build group is the
-# Build-Depends of debian/control, the e2e group the Depends of the end-to-end
-# test in debian/tests/control. packaging/check-debian-deps.pl, run by every
+# The build group is the Build-Depends of debian/control, which apt-get
+# build-dep installs as it does for any Debian source package; it has no list
+# here. The e2e group is the Depends of the end-to-end test in
+# debian/tests/control too: packaging/check-debian-deps.pl, run by every
 # package build, names what one side has and the other lacks.
 set -euo pipefail
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Each group is a read-only array named group_GROUP: a loop variable that took
 # a group's name would otherwise write into its list unnoticed, and bash stops
 # at once on a write to a read-only one.
 
-# Building the game and running its unit tests, as the package's own build does.
-declare -ra group_build=(
-  cmake ninja-build
-  qt6-base-dev qt6-translations-l10n
-  # lupdate and lrelease, which build the program's translations, and the
-  # CMake package that runs them (Qt6LinguistTools).
-  qt6-l10n-tools qt6-tools-dev
-  # A save gives the new score file the old one's access control list and
-  # extended attributes.
-  pkgconf libacl1-dev libattr1-dev
-  # What the forms tell the X11 window manager beside Qt.
-  libxcb1-dev
-  # Qt's platform accessibility, which the tests switch on to read what a
-  # screen reader would be told, as Qt's own accessibility tests do.
-  qt6-base-private-dev
-  # Renders the desktop icons from their drawing.
-  python3 librsvg2-bin
-  libgtest-dev
-  fonts-liberation2 fonts-roboto-unhinted
-  desktop-file-utils appstream man-db
-)
+# The build group, building the game and running its unit tests as the
+# package's own build does, is debian/control's Build-Depends (above).
 # What every Debian build machine has, so no Build-Depends names it: the
 # compiler, make and dpkg's tools, and the package that says so, which
 # dpkg-buildpackage asks for by name.
@@ -76,6 +59,7 @@ known() {
 
 if [[ ${1:-} == --list ]]; then
     known "${2:?--list needs a group}"
+    [[ $2 != build ]] || { echo "ensure-deps.sh: the build group is the Build-Depends of debian/control" >&2; exit 2; }
     declare -n list=group_$2
     printf '%s\n' "${list[@]}"
     exit 0
@@ -83,9 +67,21 @@ fi
 wanted=("$@")
 [[ ${#wanted[@]} -gt 0 ]] || wanted=(build essential e2e package)
 
+# Whether debian/control's Build-Depends, and the build-essential set with
+# them, are all installed, as dpkg-buildpackage checks it; a machine without
+# dpkg's own tools lacks that set anyway.
+build_deps_met() {
+    command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "$checkout/debian/control" 2>/dev/null
+}
+
+build=false
 missing=()
 for group in "${wanted[@]}"; do
     known "$group"
+    if [[ $group == build ]]; then
+        build_deps_met || build=true
+        continue
+    fi
     declare -n list=group_$group
     for name in "${list[@]}"; do
         status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
@@ -93,10 +89,16 @@ for group in "${wanted[@]}"; do
             missing+=("$name")
     done
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 ]] && ! $build && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if $build; then
+    echo "Installing the missing build dependencies of debian/control"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y --no-install-recommends "$checkout"
+fi
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing missing packages: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
