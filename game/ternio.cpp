@@ -90,9 +90,15 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     MainMenu1 = new TMainMenu(this, "MainMenu1");
     Datei1 = MainMenu1->Add("Datei1", tr("&Datei"));
     Datei1->Hint = tr("Dateimenü aufrufen");
-    Neu1 = Datei1->Add("Neu1", tr("Neu"), 16462);
+    Neu1 = Datei1->Add("Neu1", tr("Neu"),
+                       //: The shortcut of "Neu", in Qt's portable form: Ctrl stands
+                       //: for the Ctrl key, whatever the language calls it.
+                       TextToShortCut(tr("Ctrl+N")));
     N1 = Datei1->Add("N1", "-");
-    Beenden1 = Datei1->Add("Beenden1", tr("Beenden"), 16450);
+    Beenden1 = Datei1->Add("Beenden1", tr("Beenden"),
+                           //: The shortcut of "Beenden" (Quit), in Qt's portable
+                           //: form: the key the language's desktops quit with.
+                           TextToShortCut(tr("Ctrl+B")));
     Hilfe1 = MainMenu1->Add("Hilfe1", tr("&Hilfe"));
     Hilfe1->Hint = tr("Hilfemenü aufrufen");
     Spielanleitung1 = Hilfe1->Add("Spielanleitung1", tr("Spielanleitung"));

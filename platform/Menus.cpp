@@ -29,6 +29,29 @@ QKeySequence ToKeySequence(TShortCut shortCut)
     return QKeySequence(modifiers | qtKey);
 }
 
+TShortCut TextToShortCut(const QString& text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        return 0;
+    const int key = sequence[0].key();
+    TShortCut shortCut = 0;
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        shortCut = key;
+    else if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        shortCut = 0x70 + (key - Qt::Key_F1);
+    else
+        return 0;
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+    if (modifiers & Qt::ShiftModifier)
+        shortCut |= scShift;
+    if (modifiers & Qt::ControlModifier)
+        shortCut |= scCtrl;
+    if (modifiers & Qt::AltModifier)
+        shortCut |= scAlt;
+    return shortCut;
+}
+
 TMenuItem::TMenuItem(QObject* parent, const char* name, const QString& caption) : QAction(parent)
 {
     setObjectName(QString::fromLatin1(name));

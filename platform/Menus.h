@@ -21,6 +21,10 @@ inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
 // Letters, digits and F1 to F12; anything else has no key sequence.
 QKeySequence ToKeySequence(TShortCut shortCut);
+// The shortcut a text names in Qt's portable form ("Ctrl+Q"), so that a
+// translation can give a menu item the shortcut its language's desktops use;
+// 0 for a text that names no letter, digit or F1 to F12.
+TShortCut TextToShortCut(const QString& text);
 
 // A menu item. An item with items of its own opens a menu; the caption "-" makes
 // a separator line; "&" marks the Alt key letter. The menu shows a shortcut in

@@ -228,6 +228,16 @@ See &apos;man ternio&apos; for more.
         <source>Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten.</source>
         <translation>The board is played with the mouse; &apos;ternio --keyboard&apos; puts it on the keys.</translation>
     </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>The shortcut of &quot;Neu&quot;, in Qt&apos;s portable form: Ctrl stands for the Ctrl key, whatever the language calls it.</extracomment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <extracomment>The shortcut of &quot;Beenden&quot; (Quit), in Qt&apos;s portable form: the key the language&apos;s desktops quit with.</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

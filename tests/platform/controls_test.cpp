@@ -649,6 +649,19 @@ TEST(ShortCutTest, StoredShortcutCodesMapToKeySequences)
         EXPECT_EQ(ToKeySequence(code), sequence) << code;
 }
 
+// Catches a translated shortcut that names another key than it says, or one
+// taken from a text that names no key a menu item can have.
+TEST(ShortCutTest, ATextInQtsPortableFormNamesTheShortcut)
+{
+    const std::pair<const char*, TShortCut> cases[] = {
+        {"Ctrl+N", 16462}, {"Ctrl+Q", scCtrl + 'Q'}, {"Shift+Alt+7", scShift + scAlt + '7'},
+        {"F1", 0x70},      {"Ctrl+F12", scCtrl + 0x7B}, {"", 0},
+        {"Ctrl+.", 0},     {"Strg+B", 0},            {"Ctrl+N, Ctrl+B", 0},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(TextToShortCut(QString::fromLatin1(text)), code) << text;
+}
+
 class MenuTest : public ControlsTest {
 protected:
     void SetUp() override

@@ -78,8 +78,10 @@ struct ShownText {
 struct LanguageCase : NamedCase {
     QStringList playersLanguages;
     std::vector<ShownText> texts;
-    // Qt's own name for the Ctrl key in the menus' shortcuts.
+    // The menus' shortcuts of "Neu" and "Beenden", with Qt's own name for the
+    // Ctrl key.
     const char* newGameShortcut;
+    const char* quitShortcut;
     // What a screen reader hears when a new game starts, and at its first move.
     const char* newGameSaid;
     const char* firstMoveSaid;
@@ -190,6 +192,7 @@ protected:
 
 // Catches a text left untranslated or translated where it must stay as
 // written, a share written as another language writes it ("50 %" in English),
+// a shortcut kept from another language (English quits with Ctrl+Q),
 // Qt's own texts in another language than the program's, and a translation
 // too long for its control.
 TEST_P(LanguagesTest, EveryWindowSpeaksTheLanguageWithNoTextCutOff)
@@ -202,6 +205,7 @@ TEST_P(LanguagesTest, EveryWindowSpeaksTheLanguageWithNoTextCutOff)
         EXPECT_EQ(shown, QString::fromUtf8(text)) << window << "." << control;
     }
     EXPECT_EQ(Form1->Neu1->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(c.newGameShortcut));
+    EXPECT_EQ(Form1->Beenden1->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(c.quitShortcut));
     for (const char* window : {"Form7", "Form3", "Form2", "Form4", "Form5", "Form1", "Form6"})
         EXPECT_EQ(ClippedTexts(WindowNamed(window)), QStringList{}) << window;
 }
@@ -239,11 +243,11 @@ TEST_P(LanguagesTest, AScreenReaderHearsTheSameLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguagesTest,
     testing::Values(
-        LanguageCase{"German", {"de-DE"}, kGerman, "Strg+N",
+        LanguageCase{"German", {"de-DE"}, kGerman, "Strg+N", "Strg+B",
                      "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug.",
                      "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug.",
                      "Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten."},
-        LanguageCase{"TheCLocale", {"C"}, kGerman, "Strg+N",
+        LanguageCase{"TheCLocale", {"C"}, kGerman, "Strg+N", "Strg+B",
                      "Neues Spiel. Alle Felder sind frei. Spieler 1 (Gelb) ist am Zug.",
                      "Feld 5 Gelb. Spieler 2 (Grün) ist am Zug.",
                      "Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten."},
@@ -267,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Form6", "Label12", "100%"},
                      },
                      "Ctrl+N",
+                     "Ctrl+Q",
                      "New game. All squares are empty. Player 1 (Yellow) to play.",
                      "Yellow takes square 5. Player 2 (Green) to play.",
                      "The board is played with the mouse; 'ternio --keyboard' puts it on the keys."}),
