@@ -7,10 +7,7 @@
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "platform/WindowSystem.h"
-#include "scores/Auswert.h"
 #include "scores/anmeld.h"
-#include "shell/Info.h"
-#include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 
 #include <algorithm>
@@ -426,15 +423,12 @@ void TForm1::DescribeCell(int cell)
 
 void TForm1::Spielanleitung1Click(TObject*)
 {
-    Form2->Visible = true;
-    Shrink();
-    Form1->Visible = false;
+    InstructionsFromGame();
 }
 
 void TForm1::Info2Click(TObject*)
 {
-    Form4->Visible = true;
-    Form1->Enabled = false;
+    InformationFromGame();
 }
 
 // Leaving the game: the score into its file, the evaluation in the game's place.
@@ -445,9 +439,7 @@ void TForm1::Beenden1Click(TObject*)
     Memo1->Lines.Add(StatusBar1->Panels[3]->Text);
     Memo1->Lines.Add(StatusBar1->Panels[5]->Text);
     SaveScore();
-    TForm6* const evaluation = TForm::Create<TForm6>(Form1);
-    evaluation->Show();
-    Form1->Visible = false;
+    EvaluationAfterGame();
 }
 
 // Neither "Beenden" nor the close box leaves without saving first, so a score

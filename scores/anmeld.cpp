@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/ScoreFile.h"
-#include "shell/Abfrage.h"
+#include "shell/WindowFlow.h"
 
 TForm7* Form7 = nullptr;
 QString ScoreFileName;
@@ -102,8 +102,7 @@ void TForm7::Button1Click(TObject*)
         StartScoreAfresh();
     ScoreFileName = surname;
     ScoreFileClaim = std::move(*claim);
-    Form3->Visible = true;
-    Form7->Visible = false;
+    StartAfterSignIn();
 }
 
 // All or nothing: the whole file is read and converted before the panels and

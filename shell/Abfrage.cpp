@@ -3,8 +3,6 @@
 
 #include "shell/Abfrage.h"
 
-#include "scores/anmeld.h"
-#include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
 
 TForm3* Form3 = nullptr;
@@ -56,21 +54,18 @@ void TForm3::FormCreate(TObject*)
 
 void TForm3::Button1Click(TObject*)
 {
-    Restore();
-    Form3->Visible = false;
+    PlayFromStart();
 }
 
 void TForm3::Button3Click(TObject*)
 {
-    Form2->Visible = true;
-    Form3->Visible = false;
+    InstructionsFromStart();
 }
 
 // Back to the sign-in; the program goes on.
 void TForm3::Button2Click(TObject*)
 {
-    Form7->Visible = true;
-    Form3->Visible = false;
+    SignInAgain();
 }
 
 void TForm3::FormClose(TObject* Sender, TCloseAction&)

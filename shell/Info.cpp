@@ -3,9 +3,8 @@
 
 #include "shell/Info.h"
 
-#include "game/ternio.h"
 #include "platform/Accessibility.h"
-#include "shell/support.h"
+#include "shell/WindowFlow.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -31,15 +30,6 @@ QString ColumnRow(const TLabel* label, const char* caption, int blanks, const QS
     const qreal column = metrics.horizontalAdvance(german) + blanks * blank;
     const int padding = std::max(1, qRound((column - metrics.horizontalAdvance(translated)) / blank));
     return translated + QString(padding, u' ') + value;
-}
-
-// The game window was disabled while this window showed; it must be enabled
-// before it can take the focus.
-void ReturnToGame()
-{
-    Form4->Visible = false;
-    Form1->Enabled = true;
-    Form1->SetFocus();
 }
 
 }  // namespace
@@ -116,20 +106,19 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
 }
 
 // Every click on the window but "Support" does the same.
-void TForm4::FormClick(TObject*) { ReturnToGame(); }
-void TForm4::Panel1Click(TObject*) { ReturnToGame(); }
-void TForm4::Label2Click(TObject*) { ReturnToGame(); }
-void TForm4::Label3Click(TObject*) { ReturnToGame(); }
-void TForm4::Label4Click(TObject*) { ReturnToGame(); }
-void TForm4::Label5Click(TObject*) { ReturnToGame(); }
-void TForm4::Label6Click(TObject*) { ReturnToGame(); }
-void TForm4::Image1Click(TObject*) { ReturnToGame(); }
+void TForm4::FormClick(TObject*) { GameFromInformation(); }
+void TForm4::Panel1Click(TObject*) { GameFromInformation(); }
+void TForm4::Label2Click(TObject*) { GameFromInformation(); }
+void TForm4::Label3Click(TObject*) { GameFromInformation(); }
+void TForm4::Label4Click(TObject*) { GameFromInformation(); }
+void TForm4::Label5Click(TObject*) { GameFromInformation(); }
+void TForm4::Label6Click(TObject*) { GameFromInformation(); }
+void TForm4::Image1Click(TObject*) { GameFromInformation(); }
 
 // The game window stays disabled behind the support window.
 void TForm4::Button1Click(TObject*)
 {
-    Form4->Visible = false;
-    Form5->Visible = true;
+    SupportFromInformation();
 }
 
 // Only "Support" takes the focus: a blind player hears the rest as the window opens.

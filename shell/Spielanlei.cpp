@@ -91,8 +91,7 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
 // Whichever way the instructions were reached, they lead into the game.
 void TForm2::Button1Click(TObject*)
 {
-    Restore();
-    Form2->Visible = false;
+    PlayFromInstructions();
 }
 
 // Only "Zum Spiel" takes the focus: a blind player hears the rules as the window

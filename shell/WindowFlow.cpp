@@ -5,6 +5,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
+#include "scores/Auswert.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
 #include "shell/Info.h"
@@ -38,4 +39,83 @@ void Restore()
     Form1->Top = 108;
     Form1->Left = 200;
     Form1->Visible = true;
+}
+
+void StartAfterSignIn()
+{
+    Form3->Visible = true;
+    Form7->Visible = false;
+}
+
+void PlayFromStart()
+{
+    Restore();
+    Form3->Visible = false;
+}
+
+void InstructionsFromStart()
+{
+    Form2->Visible = true;
+    Form3->Visible = false;
+}
+
+// The sign-in window is the main window: showing it again starts the road over.
+void SignInAgain()
+{
+    Form7->Visible = true;
+    Form3->Visible = false;
+}
+
+void PlayFromInstructions()
+{
+    Restore();
+    Form2->Visible = false;
+}
+
+// The game window goes small before it hides, so that whichever way leads back
+// into the game finds it to restore.
+void InstructionsFromGame()
+{
+    Form2->Visible = true;
+    Shrink();
+    Form1->Visible = false;
+}
+
+// The information window is no modal dialog: the game window, disabled, keeps
+// its place behind it and takes no input until the information window gives
+// it back.
+void InformationFromGame()
+{
+    Form4->Visible = true;
+    Form1->Enabled = false;
+}
+
+// Each leaving makes an evaluation window of its own, owned by the game window,
+// which destroys it with itself.
+void EvaluationAfterGame()
+{
+    TForm6* const evaluation = TForm::Create<TForm6>(Form1);
+    evaluation->Show();
+    Form1->Visible = false;
+}
+
+// The game window must be enabled before it can take the focus.
+void GameFromInformation()
+{
+    Form4->Visible = false;
+    Form1->Enabled = true;
+    Form1->SetFocus();
+}
+
+void SupportFromInformation()
+{
+    Form4->Visible = false;
+    Form5->Visible = true;
+}
+
+// Only the information window gives the game window back.
+void InformationFromSupport()
+{
+    Form5->Visible = false;
+    Form4->Visible = true;
 }

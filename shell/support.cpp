@@ -4,20 +4,9 @@
 #include "shell/support.h"
 
 #include "platform/Accessibility.h"
-#include "shell/Info.h"
+#include "shell/WindowFlow.h"
 
 TForm5* Form5 = nullptr;
-
-namespace {
-
-// The game window stays disabled: only the information window gives it back.
-void BackToInformation()
-{
-    Form5->Visible = false;
-    Form4->Visible = true;
-}
-
-}  // namespace
 
 TForm5::TForm5(TForm* owner) : TForm(owner)
 {
@@ -57,11 +46,11 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
 }
 
 // Every click on the window does the same.
-void TForm5::FormClick(TObject*) { BackToInformation(); }
-void TForm5::Panel1Click(TObject*) { BackToInformation(); }
-void TForm5::Label1Click(TObject*) { BackToInformation(); }
-void TForm5::Label2Click(TObject*) { BackToInformation(); }
-void TForm5::Label3Click(TObject*) { BackToInformation(); }
+void TForm5::FormClick(TObject*) { InformationFromSupport(); }
+void TForm5::Panel1Click(TObject*) { InformationFromSupport(); }
+void TForm5::Label1Click(TObject*) { InformationFromSupport(); }
+void TForm5::Label2Click(TObject*) { InformationFromSupport(); }
+void TForm5::Label3Click(TObject*) { InformationFromSupport(); }
 
 // Nothing here takes the focus: a blind player hears the addresses as the window opens.
 void TForm5::FormActivate(TObject*)

@@ -125,11 +125,7 @@ protected:
         QTest::mouseClick(Form7->Button1, Qt::LeftButton);
     }
     // The start window's "Ende": back to the sign-in.
-    static void BackToSignIn()
-    {
-        Form3->Visible = false;
-        Form7->Visible = true;
-    }
+    static void BackToSignIn() { QTest::mouseClick(Form3->Button2, Qt::LeftButton); }
     static QString Score()
     {
         const TStatusPanels& panels = Form1->StatusBar1->Panels;
