@@ -10,9 +10,6 @@ std::array<std::int32_t, 8> YellowLine{};
 std::array<std::int32_t, 8> GreenLine{};
 std::array<std::int32_t, 9> GreenCell{};
 
-std::int32_t Player1Wins = 0;
-std::int32_t Player2Wins = 0;
-std::int32_t DrawCount = 0;
 
 namespace {
 
@@ -110,4 +107,16 @@ void ResetBoard()
     YellowCell.fill(0);
     GreenCell.fill(0);
     GreenLine.fill(0);
+}
+
+Outcome GameOutcome()
+{
+    for (const Player player : {Player::One, Player::Two})
+        for (int line = 1; line <= static_cast<int>(LineCells.size()); ++line)
+            if (IsLineComplete(player, line))
+                return WinOf(player);
+    for (std::size_t cell = 0; cell < CellWeight.size(); ++cell)
+        if (YellowCell[cell] == 0 && GreenCell[cell] == 0)
+            return Outcome::Open;
+    return Outcome::Draw;
 }

@@ -38,21 +38,17 @@ extern std::array<std::int32_t, 8> YellowLine;
 extern std::array<std::int32_t, 8> GreenLine;
 extern std::array<std::int32_t, 9> GreenCell;
 
-// Running score; survives ResetBoard, which only starts a new game.
-extern std::int32_t Player1Wins;
-extern std::int32_t Player2Wins;
-extern std::int32_t DrawCount;
-
-// A counter plus one. Scores come from a file a person may edit, so a count may
-// already stand at the top of the range; there it stays rather than wrap round
-// to the most negative number.
-constexpr std::int32_t CountedOnce(std::int32_t count)
-{
-    return count == INT32_MAX ? count : count + 1;
-}
-
 // One is yellow, Two is green.
 enum class Player { One, Two };
+
+// How a game stands after its claims: won by the player who holds a complete
+// line, drawn once every cell is claimed without one, open until then.
+enum class Outcome { Open, Player1Won, Player2Won, Draw };
+
+constexpr Outcome WinOf(Player player)
+{
+    return player == Player::One ? Outcome::Player1Won : Outcome::Player2Won;
+}
 
 // The centre lies on the most lines: its row, its column and both diagonals.
 inline constexpr std::size_t MaxLinesThroughCell = 4;
@@ -87,5 +83,9 @@ ClaimReport ClaimCell(Player player, int cell);
 // Whether the player's stored sum of the line (1..8) has reached its target.
 bool IsLineComplete(Player player, int line);
 
-// Clears all four blocks for a new game; the score counters are kept.
+// The game's outcome, from the blocks alone. A won board takes no more claims,
+// so only one player can hold a line; were both to, player 1 is named.
+Outcome GameOutcome();
+
+// Clears all four blocks for a new game.
 void ResetBoard();

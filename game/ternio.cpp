@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "platform/WindowSystem.h"
+#include "scores/Score.h"
 #include "scores/anmeld.h"
 #include "shell/WindowFlow.h"
 
@@ -79,6 +80,8 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Button1->ShowHint = true;
     Button1->TabOrder = 12;
 
+    // The window's memo stays hidden and empty: the score goes to its file
+    // through RunningScore.
     Memo1 = new TMemo(this, "Memo1");
     Memo1->SetBounds(128, 8, 25, 25);
     Memo1->Visible = false;
@@ -141,11 +144,17 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Info2->OnClick = Handler(this, &TForm1::Info2Click);
     Timer1->OnTimer = Handler(this, &TForm1::Timer1Timer);
     Timer2->OnTimer = Handler(this, &TForm1::Timer2Timer);
+    RunningScore.OnChange = [this] { ShowScore(); };
 
     FollowScreenReader(this, [this](bool running) {
         screenReaderRuns_ = running;
         FollowBoardKeys();
     });
+}
+
+TForm1::~TForm1()
+{
+    RunningScore.OnChange = nullptr;
 }
 
 // While a screen reader runs, or the player asked for it, the board is on the
@@ -188,9 +197,7 @@ void TForm1::FormCreate(TObject*)
 {
     StatusBar1->Panels[6]->Text = DateToStr(Now().date());
     StatusBar1->Panels[7]->Text = TimeToStr(Now().time());
-    StatusBar1->Panels[1]->Text = "0";
-    StatusBar1->Panels[3]->Text = "0";
-    StatusBar1->Panels[5]->Text = "0";
+    ShowScore();
     RadioButton1->Checked = true;
     FollowBoardKeys();
     // Until the game is first entered the window stays visible, but shrunk.
@@ -217,13 +224,13 @@ void TForm1::CellLockedPress(TObject* Sender)
     // reader that cuts one announcement off with the next still tells the move.
     if (cell == lastMove_ && sinceLastMove_.elapsed() < RepeatedPressMoment.count()) {
         AnnounceToScreenReader(this, MoveSaid(cell));
-        if (Label1->Caption().isEmpty())
+        if (GameOutcome() == Outcome::Open)
             AnnounceTurn();
         else
             AnnounceToScreenReader(this, Label1->Caption());
         return;
     }
-    if (!Label1->Caption().isEmpty()) {
+    if (GameOutcome() != Outcome::Open) {
         AnnounceToScreenReader(this, tr("Das Spiel ist aus. %1").arg(Label1->Caption()));
         return;
     }
@@ -231,13 +238,12 @@ void TForm1::CellLockedPress(TObject* Sender)
     AnnounceTurn();
 }
 
-// The cell takes the colour of whoever's turn button is checked and is locked;
-// then the turn passes, and only after that is a win counted, so that player 1's
-// hand-over runs the draw detection before any win is counted.
+// The cell takes the colour of whoever's turn button is checked and is locked,
+// and the board decides whether the move won; then the turn passes, and only
+// after that is a win counted, so that player 1's hand-over runs the draw
+// detection before any win is counted.
 void TForm1::Move(int cell)
 {
-    Player1Wins = StrToInt(StatusBar1->Panels[1]->Text);
-    Player2Wins = StrToInt(StatusBar1->Panels[3]->Text);
     BoardCell* const edit = Cell(cell);
     if (RadioButton1->Checked)
         edit->Color = clYellow;
@@ -246,41 +252,30 @@ void TForm1::Move(int cell)
     edit->Enabled = false;
     lastMove_ = cell;
     sinceLastMove_.start();
-    if (edit->Color == clYellow) {
-        Claim(Player::One, cell, Shown(YellowWinMessage));
-        RadioButton2->Checked = true;
-    }
-    if (edit->Color == clGreen) {
-        Claim(Player::Two, cell, Shown(GreenWinMessage));
-        RadioButton1->Checked = true;
-        // Player 2 too can fill the last cell, once the players changed turns by
-        // hand; a full board without a winner is a draw whoever filled it.
-        if (BoardFullWithoutResult()) {
-            DrawCount = StrToInt(StatusBar1->Panels[5]->Text);
-            CountDraw();
-        }
-    }
-    if (!RadioButton1->Checked && Label1->Caption == Shown(YellowWinMessage))
-        CountWin(Player1Wins, 1);
-    if (!RadioButton2->Checked && Label1->Caption == Shown(GreenWinMessage))
-        CountWin(Player2Wins, 3);
-    // A game that has ended has no turn to tell.
-    if (Label1->Caption().isEmpty())
-        AnnounceTurn();
-}
-
-void TForm1::Claim(Player player, int cell, const QString& winMessage)
-{
-    const auto lines = ClaimCell(player, cell);
+    const Player mover = edit->Color == clYellow ? Player::One : Player::Two;
+    ClaimCell(mover, cell);
+    DescribeCell(cell);
     // Told first: a result this move brings follows it.
     AnnounceToScreenReader(this, MoveSaid(cell));
-    for (const LineCheck& line : lines)
-        if (line.complete) {
-            Label1->Caption = winMessage;
-            // The blink starts with the next white pass, not the clock's next second.
-            Timer1->Wake();
-        }
-    DescribeCell(cell);
+    const bool won = GameOutcome() == WinOf(mover);
+    if (won) {
+        Label1->Caption = Shown(mover == Player::One ? YellowWinMessage : GreenWinMessage);
+        // The blink starts with the next white pass, not the clock's next second.
+        Timer1->Wake();
+    }
+    if (mover == Player::One) {
+        RadioButton2->Checked = true;
+    } else {
+        RadioButton1->Checked = true;
+        // Player 2 too can fill the last cell, once the players changed turns by
+        // hand; a full board without a line is a draw whoever filled it.
+        DetectDraw();
+    }
+    if (won)
+        CountWin(mover);
+    // A game that has ended has no turn to tell.
+    if (GameOutcome() == Outcome::Open)
+        AnnounceTurn();
 }
 
 QString TForm1::MoveSaid(int cell) const
@@ -288,10 +283,10 @@ QString TForm1::MoveSaid(int cell) const
     return tr("Feld %1 %2.").arg(cell).arg(CellOwner(cell));
 }
 
-void TForm1::CountWin(std::int32_t& wins, int panel)
+void TForm1::CountWin(Player winner)
 {
-    wins = CountedOnce(wins);
-    StatusBar1->Panels[panel]->Text = IntToStr(wins);
+    resultCounted_ = true;
+    RunningScore.CountOnce(winner == Player::One ? Player1Wins : Player2Wins);
     LockBoard();
 }
 
@@ -313,30 +308,31 @@ void TForm1::EndTurns()
     RadioButton2->Enabled = false;
 }
 
-// Cells are locked only when claimed or by a counted win, whose message stays in
-// the result line: all locked and no message is a full board without a winner.
-bool TForm1::BoardFullWithoutResult() const
-{
-    for (const BoardCell* cell : cells_)
-        if (cell->Enabled)
-            return false;
-    return Label1->Caption().isEmpty();
-}
-
 // The draw detection, run whenever player 2's turn button becomes checked.
 void TForm1::RadioButton1Click(TObject*)
 {
-    DrawCount = StrToInt(StatusBar1->Panels[5]->Text);
-    if (RadioButton2->Checked && BoardFullWithoutResult())
-        CountDraw();
+    if (RadioButton2->Checked)
+        DetectDraw();
 }
 
-void TForm1::CountDraw()
+// A full board without a line is a draw, counted once.
+void TForm1::DetectDraw()
 {
-    DrawCount = CountedOnce(DrawCount);
-    StatusBar1->Panels[5]->Text = IntToStr(DrawCount);
+    if (GameOutcome() != Outcome::Draw || resultCounted_)
+        return;
+    resultCounted_ = true;
+    RunningScore.CountOnce(DrawCount);
     Label1->Caption = Shown(DrawMessage);
     EndTurns();
+}
+
+// Panels 1, 3 and 5 show the running score as it changes: loaded at sign-in,
+// counted on by each result.
+void TForm1::ShowScore()
+{
+    StatusBar1->Panels[1]->Text = RunningScore.Text(Player1Wins);
+    StatusBar1->Panels[3]->Text = RunningScore.Text(Player2Wins);
+    StatusBar1->Panels[5]->Text = RunningScore.Text(DrawCount);
 }
 
 void TForm1::Neu1Click(TObject*)
@@ -348,6 +344,7 @@ void TForm1::Neu1Click(TObject*)
     RadioButton1->Checked = true;
     Label1->Caption = "";
     ResetBoard();
+    resultCounted_ = false;
     RadioButton1->Enabled = true;
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)
@@ -434,10 +431,6 @@ void TForm1::Info2Click(TObject*)
 // Leaving the game: the score into its file, the evaluation in the game's place.
 void TForm1::Beenden1Click(TObject*)
 {
-    Memo1->Lines.Clear();
-    Memo1->Lines.Add(StatusBar1->Panels[1]->Text);
-    Memo1->Lines.Add(StatusBar1->Panels[3]->Text);
-    Memo1->Lines.Add(StatusBar1->Panels[5]->Text);
     SaveScore();
     EvaluationAfterGame();
 }
@@ -448,7 +441,7 @@ void TForm1::Beenden1Click(TObject*)
 void TForm1::SaveScore()
 {
     try {
-        Memo1->Lines.SaveToFile(ScoreFileName);
+        RunningScore.Save(ScoreFileName);
     } catch (const EStreamError& error) {
         const QString question = ErrorBoxText(error.Message()) + QStringLiteral("\n\n") + tr("Das Spiel ohne Speichern beenden?");
         if (Application->MessageBox(question, Application->Title, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES)

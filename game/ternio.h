@@ -37,6 +37,7 @@ class TForm1 : public TForm {
 
 public:
     explicit TForm1(TForm* owner);
+    ~TForm1() override;
 
     // A message of the result line in the player's language.
     static QString Shown(const QString& message);
@@ -98,14 +99,13 @@ public:
 
 private:
     void Move(int cell);
-    void Claim(Player player, int cell, const QString& winMessage);
     QString MoveSaid(int cell) const;
-    void CountWin(std::int32_t& wins, int panel);
+    void CountWin(Player winner);
     void LockBoard();
     void EndTurns();
     void FollowBoardKeys();
-    bool BoardFullWithoutResult() const;
-    void CountDraw();
+    void DetectDraw();
+    void ShowScore();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
     QString CellOwner(int cell) const;
     void DescribeCell(int cell);
@@ -113,6 +113,8 @@ private:
     void SaveScore();
 
     std::array<BoardCell*, 9> cells_{};
+    // Whether this game's result is counted: a result counts once.
+    bool resultCounted_ = false;
     bool screenReaderRuns_ = false;
     bool boardOnKeys_ = false;
     int lastMove_ = 0;

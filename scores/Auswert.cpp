@@ -3,10 +3,10 @@
 
 #include "scores/Auswert.h"
 
-#include "game/BoardState.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/Score.h"
 
 std::int64_t GameCount = 0;
 std::int64_t Player1Percent = 0;
@@ -73,17 +73,20 @@ TForm6::TForm6(TForm* owner) : TForm(owner)
 // that stands below them.
 void TForm6::FormCreate(TObject*)
 {
-    Label4->Caption = IntToStr(Player1Wins);
-    Label5->Caption = IntToStr(Player2Wins);
-    Label6->Caption = IntToStr(DrawCount);
-    GameCount = std::int64_t(Player1Wins) + Player2Wins + DrawCount;
+    const std::int64_t player1Wins = RunningScore.Value(Player1Wins);
+    const std::int64_t player2Wins = RunningScore.Value(Player2Wins);
+    const std::int64_t drawCount = RunningScore.Value(DrawCount);
+    Label4->Caption = IntToStr(RunningScore.Value(Player1Wins));
+    Label5->Caption = IntToStr(RunningScore.Value(Player2Wins));
+    Label6->Caption = IntToStr(RunningScore.Value(DrawCount));
+    GameCount = player1Wins + player2Wins + drawCount;
     Label8->Caption = QString::number(GameCount);
     if (GameCount <= 0)
         return;
     Label12->Caption = Share(100);
-    Player1Percent = Player1Wins * std::int64_t(100) / GameCount;
-    Player2Percent = Player2Wins * std::int64_t(100) / GameCount;
-    DrawPercent = DrawCount * std::int64_t(100) / GameCount;
+    Player1Percent = player1Wins * 100 / GameCount;
+    Player2Percent = player2Wins * 100 / GameCount;
+    DrawPercent = drawCount * 100 / GameCount;
     Label9->Caption = Share(Player1Percent);
     Label10->Caption = Share(Player2Percent);
     Label11->Caption = Share(DrawPercent);

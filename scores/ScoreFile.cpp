@@ -20,6 +20,14 @@ StoredScore ReadScoreFile(const QString& fileName)
     return score;
 }
 
+void WriteScoreFile(const QString& fileName, const StoredScore& score)
+{
+    TStrings lines(TMemo::kCapacity);
+    for (const QString& line : score.Lines)
+        lines.Add(line);
+    lines.SaveToFile(fileName);
+}
+
 bool IsScoreFileName(const QString& surname)
 {
     for (const QChar c : surname)

@@ -27,6 +27,10 @@ struct StoredScore {
 // that is no whole number.
 StoredScore ReadScoreFile(const QString& fileName);
 
+// Replaces the file with the three lines as they are, each followed by CR LF.
+// Raises the errors of TStrings::SaveToFile.
+void WriteScoreFile(const QString& fileName, const StoredScore& score);
+
 // Whether a surname can name a score file in the working directory and nowhere
 // else: no path separator ("/", or the "\" of other systems) and no control
 // character. Blanks, dots and umlauts are all fine.

@@ -3,9 +3,9 @@
 
 #include "scores/anmeld.h"
 
-#include "game/ternio.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/Score.h"
 #include "scores/ScoreFile.h"
 #include "shell/WindowFlow.h"
 
@@ -96,41 +96,16 @@ void TForm7::Button1Click(TObject*)
         Label4->Caption = tr("Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.");
         return;
     }
+    // A surname without a score file has won nothing yet, also when an earlier
+    // sign-in of this run loaded another player's score: leaving would otherwise
+    // write that player's wins under the new name.
     if (FileExists(surname))
-        LoadScore(surname);
+        RunningScore.Load(surname);
     else
-        StartScoreAfresh();
+        RunningScore.Clear();
     ScoreFileName = surname;
     ScoreFileClaim = std::move(*claim);
     StartAfterSignIn();
-}
-
-// All or nothing: the whole file is read and converted before the panels and
-// counters take it, so that a file that is no score file leaves them, and the
-// name that leaving will write to, as they were.
-void TForm7::LoadScore(const QString& fileName)
-{
-    TakeScore(ReadScoreFile(fileName));
-    Form1->Memo1->Lines.Clear();
-}
-
-// A surname without a score file has won nothing yet, also when an earlier
-// sign-in of this run loaded another player's score: leaving would otherwise
-// write that player's wins under the new name.
-void TForm7::StartScoreAfresh()
-{
-    TakeScore({{"0", "0", "0"}, {0, 0, 0}});
-}
-
-void TForm7::TakeScore(const StoredScore& score)
-{
-    TStatusPanels& panels = Form1->StatusBar1->Panels;
-    panels[1]->Text = score.Lines[0];
-    panels[3]->Text = score.Lines[1];
-    panels[5]->Text = score.Lines[2];
-    Player1Wins = score.Counts[0];
-    Player2Wins = score.Counts[1];
-    DrawCount = score.Counts[2];
 }
 
 void TForm7::Button2Click(TObject*)

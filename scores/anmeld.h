@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "scores/ScoreClaim.h"
-#include "scores/ScoreFile.h"
 
 #include <QCoreApplication>
 
@@ -39,11 +38,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    void LoadScore(const QString& fileName);
-    void StartScoreAfresh();
-    // The score into status panels 1, 3 and 5 and the three counters.
-    void TakeScore(const StoredScore& score);
-
     bool toldNameUnguarded_ = false;
 };
 

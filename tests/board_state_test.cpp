@@ -34,9 +34,6 @@ protected:
     void SetUp() override
     {
         ResetBoard();
-        Player1Wins = 0;
-        Player2Wins = 0;
-        DrawCount = 0;
     }
 
     // Nine characters for cells 1..9: Y yellow holds it, G green holds it, '.' free.
@@ -215,15 +212,12 @@ TEST_F(BoardTest, LineSharedByBothPlayersNeverCompletes)
     }
 }
 
-TEST_F(BoardTest, ResetClearsTheBoardButKeepsTheScore)
+TEST_F(BoardTest, ResetClearsTheBoard)
 {
     for (int cell = 1; cell <= 9; ++cell) {
         ClaimCell(Player::One, cell);
         ClaimCell(Player::Two, cell);
     }
-    Player1Wins = 3;
-    Player2Wins = 5;
-    DrawCount = 7;
 
     ResetBoard();
 
@@ -234,9 +228,37 @@ TEST_F(BoardTest, ResetClearsTheBoardButKeepsTheScore)
     EXPECT_EQ(GreenCell, (std::array<std::int32_t, 9>{}));
     EXPECT_EQ(YellowLine, Sums{});
     EXPECT_EQ(GreenLine, Sums{});
-    EXPECT_EQ(Player1Wins, 3);
-    EXPECT_EQ(Player2Wins, 5);
-    EXPECT_EQ(DrawCount, 7);
+    EXPECT_EQ(GameOutcome(), Outcome::Open);
+}
+
+// Catches a win not seen on any of the eight lines, a line shared by both
+// players taken for a win, a full board with a line taken for a draw, and a
+// board with a free cell taken for one.
+TEST_F(BoardTest, TheOutcomeIsTheLineAPlayerHoldsOrTheFullBoardWithoutOne)
+{
+    const struct {
+        const char* position;
+        Outcome outcome;
+    } cases[] = {
+        {".........", Outcome::Open},
+        {"YY.GG....", Outcome::Open},
+        {"YYY.GG...", Outcome::Player1Won},
+        {"GG.YYYG..", Outcome::Player1Won},
+        {"Y.GY.GYG.", Outcome::Player1Won},
+        {".YG.YGY.G", Outcome::Player2Won},
+        {"G.YYG...G", Outcome::Player2Won},
+        {"YGG.GYGYY", Outcome::Player2Won},
+        {"GYYYGGYGY", Outcome::Draw},
+        {"YGYYGGGYY", Outcome::Draw},
+        {"YGYYGGGY.", Outcome::Open},
+        {"GYGYYGG.Y", Outcome::Open},
+        {"GYGYYGGYY", Outcome::Player1Won},
+    };
+    for (const auto& c : cases) {
+        ResetBoard();
+        Place(c.position);
+        EXPECT_EQ(GameOutcome(), c.outcome) << c.position;
+    }
 }
 
 // Every way of sharing out the nine cells, claimed in a rotating order, checked
@@ -307,20 +329,6 @@ TEST_F(BoardStateDeathTest, OutOfRangeNumbersAreRejected)
 
     EXPECT_EQ(YellowCell, (std::array<std::int32_t, 9>{}));
     EXPECT_EQ(YellowLine, Sums{});
-}
-
-}  // namespace
-
-namespace {
-
-// Catches a count that wraps round to the most negative number, or one that stops early.
-TEST(ScoreCounters, CountingOnceAddsOneAndStopsAtTheTopOfTheRange)
-{
-    static_assert(CountedOnce(0) == 1);
-    static_assert(CountedOnce(-1) == 0);
-    static_assert(CountedOnce(INT32_MIN) == INT32_MIN + 1);
-    static_assert(CountedOnce(INT32_MAX - 1) == INT32_MAX);
-    EXPECT_EQ(CountedOnce(INT32_MAX), INT32_MAX);
 }
 
 }  // namespace

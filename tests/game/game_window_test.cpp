@@ -7,6 +7,7 @@
 #include "game/ternio.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/Score.h"
 #include "shell/Info.h"
 #include "shell/Spielanlei.h"
 #include "shell/WindowFlow.h"
@@ -33,7 +34,6 @@ protected:
     {
         ResetTestApplication();
         ResetBoard();
-        Player1Wins = Player2Wins = DrawCount = 0;
         SetFormatLocale(QLocale(QLocale::German, QLocale::Germany));
         SetClock([this] { return now; });
         CreateWindowSet();
@@ -82,6 +82,18 @@ protected:
         return locks;
     }
     static bool TurnButtonsEnabled() { return Form1->RadioButton1->Enabled && Form1->RadioButton2->Enabled; }
+    // Writes down each run of the draw detection as the score and the result
+    // line stand when it begins.
+    void WatchTheDrawDetection()
+    {
+        Form1->RadioButton2->OnClick = [this, detect = Form1->RadioButton2->OnClick](TObject* sender) {
+            const QString result = Form1->Label1->Caption;
+            drawDetections << (result.isEmpty() ? Panel(1) : Panel(1) + u' ' + result);
+            detect(sender);
+        };
+    }
+
+    QStringList drawDetections;
 
     QDateTime now = kStartUp;
 };
@@ -157,12 +169,14 @@ TEST_F(GameWindowTest, CreationWritesDateTimeAndScoreChecksPlayerOneAndShrinks)
 {
     ResetTestApplication();
     SetClock([this] { return now; });
-    int drawDetections = 0;
-    // Creating the window set runs the game window's creation; a draw detection would refresh the draws.
-    DrawCount = -7;
+    // On a drawn board, a draw detection run by the creation would count a draw.
+    const char drawn[] = "YGYYGGGYY";
+    for (int cell = 1; cell <= 9; ++cell)
+        ClaimCell(drawn[cell - 1] == 'Y' ? Player::One : Player::Two, cell);
+    ASSERT_EQ(GameOutcome(), Outcome::Draw);
     CreateWindowSet();
-    drawDetections += DrawCount != -7;
-    EXPECT_EQ(drawDetections, 0);
+    ResetBoard();
+    EXPECT_EQ(RunningScore.Value(DrawCount), 0) << "no event ran";
     EXPECT_TRUE(Form1->RadioButton1->Checked);
     EXPECT_FALSE(Form1->RadioButton2->Checked);
     EXPECT_EQ(QSize(Form1->Width, Form1->Height), ShrunkSize());
@@ -330,51 +344,32 @@ TEST_F(GameWindowTest, AScreenReaderHearsTheResultAfterTheLastMoveAndNoTurn)
     }
 }
 
-// Catches a move that goes on after its counters could not be read: the cell
-// must stay free and nothing else change.
-TEST_F(GameWindowTest, AMoveEndsBeforeTouchingTheCellWhenAScorePanelIsNoNumber)
-{
-    Form1->StatusBar1->Panels[3]->Text = " 5x";
-    Click(5);
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: ' 5x' ist kein gültiger Integerwert."});
-    EXPECT_EQ(Colours(), ".........");
-    EXPECT_EQ(Locks(), ".........");
-    EXPECT_TRUE(Form1->RadioButton1->Checked);
-    EXPECT_EQ(YellowCell[4], 0);
-}
-
-// The draw detection refreshes the draws from panel 5 whenever it runs, so a
-// panel that is no number shows exactly where it runs. Catches it running after
-// the win is counted instead of inside player 1's hand-over, and running where it
-// must not: player 2's hand-over, a new game, a click on the checked button.
+// Catches the draw detection run after the win is counted instead of inside
+// player 1's hand-over, and run where it must not: player 2's hand-over, a new
+// game, a click on the checked button.
 TEST_F(GameWindowTest, TheDrawDetectionRunsInsidePlayerOnesHandOverAndNowhereElse)
 {
-    Play("YY.......");
-    Form1->StatusBar1->Panels[5]->Text = "x";
-    ReportedErrors().clear();
-    Form1->RadioButton1->Checked = true;
-    Click(3);
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."});
-    EXPECT_EQ(Form1->Label1->Caption(), YellowWinMessage) << "the win message comes before the hand-over";
-    EXPECT_TRUE(Form1->RadioButton2->Checked) << "the turn has passed";
-    EXPECT_EQ(Panel(1), "0") << "the failing hand-over ends the move before the win is counted";
-    EXPECT_EQ(Locks(), "xxx......");
-
-    ReportedErrors().clear();
-    Click(5);  // player 2's move hands the turn back to player 1
-    Form1->Neu1Click(nullptr);
-    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
-
-    Form1->StatusBar1->Panels[5]->Text = "0";
-    Form1->RadioButton2->Checked = true;
-    Form1->StatusBar1->Panels[5]->Text = "x";
-    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton2->height() / 2));
-    EXPECT_TRUE(ReportedErrors().isEmpty()) << "a click on the checked button raises nothing";
-
-    Form1->RadioButton1->Checked = true;
-    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton2->height() / 2));
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."})
-        << "a click on the unchecked button runs it";
+    WatchTheDrawDetection();
+    const auto clickPlayerTwo = [] {
+        QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton, {}, QPoint(8, Form1->RadioButton2->height() / 2));
+    };
+    const std::pair<std::function<void()>, QStringList> steps[] = {
+        {[] { Click(1); }, {"0"}},
+        {[] { Click(5); }, {}},
+        {[] { Click(2); }, {"0"}},
+        {[] { Click(6); }, {}},
+        {[] { Click(3); }, {"0 " + YellowWinMessage}},
+        {[] { Form1->Neu1Click(nullptr); }, {}},
+        {clickPlayerTwo, {"1"}},
+        {clickPlayerTwo, {}},
+        {[] { Click(4); }, {}},
+    };
+    int step = 0;
+    for (const auto& [act, detections] : steps) {
+        act();
+        EXPECT_EQ(std::exchange(drawDetections, {}), detections) << "step " << step++;
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty());
 }
 
 // Catches a win counted twice when one move completes two or three lines, a win
@@ -456,18 +451,18 @@ TEST_F(GameWindowTest, NeuFromMenuShortcutOrButtonClearsTheBoardAndKeepsTheScore
     };
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    WatchTheDrawDetection();
     for (const auto& [name, command] : commands) {
         Play("YY..GG...");
         Play(Player::One, 3);
         ASSERT_EQ(Form1->Label1->Caption(), YellowWinMessage);
         ASSERT_TRUE(Form1->RadioButton2->Checked) << "the new game must uncheck it";
         const QString score = Panel(1) + '/' + Panel(3) + '/' + Panel(5);
-        Form1->StatusBar1->Panels[5]->Text = "x";  // would stop a draw detection with an error
-        ReportedErrors().clear();
+        drawDetections.clear();
 
         command();
 
-        EXPECT_TRUE(ReportedErrors().isEmpty()) << name;
+        EXPECT_EQ(std::exchange(drawDetections, {}), QStringList{}) << name;
         EXPECT_EQ(Colours(), ".........") << name;
         EXPECT_EQ(Locks(), ".........") << name;
         EXPECT_TRUE(Form1->RadioButton1->Checked) << name;
@@ -476,8 +471,7 @@ TEST_F(GameWindowTest, NeuFromMenuShortcutOrButtonClearsTheBoardAndKeepsTheScore
         EXPECT_TRUE(Form1->Label1->Caption().isEmpty()) << name;
         EXPECT_EQ(YellowLine, (std::array<std::int32_t, 8>{})) << name;
         EXPECT_EQ(Form1->Cell(1)->accessibleDescription(), "frei") << name;
-        EXPECT_EQ(Panel(1) + '/' + Panel(3), score.section('/', 0, 1)) << name;
-        Form1->StatusBar1->Panels[5]->Text = "0";
+        EXPECT_EQ(Panel(1) + '/' + Panel(3) + '/' + Panel(5), score) << name;
     }
     EXPECT_EQ(Panel(1), "3");
 }
@@ -673,16 +667,15 @@ TEST_F(GameWindowTest, AWinningMoveBlinksWithinOneIntervalUntilNeu)
 // Catches a count that wraps round at the top of the range.
 TEST_F(GameWindowTest, ACountAtTheTopOfTheRangeStaysThere)
 {
-    Form1->StatusBar1->Panels[1]->Text = "2147483647";
-    Form1->StatusBar1->Panels[5]->Text = "2147483647";
+    RunningScore.Take({{"2147483647", "0", "2147483647"}, {INT32_MAX, 0, INT32_MAX}});
     Play("YY..GG...");
     Play(Player::One, 3);
     Form1->Neu1Click(nullptr);
     Play("YGYYGGGYY");
     EXPECT_EQ(Panel(1), "2147483647");
     EXPECT_EQ(Panel(5), "2147483647");
-    EXPECT_EQ(Player1Wins, 2147483647);
-    EXPECT_EQ(DrawCount, 2147483647);
+    EXPECT_EQ(RunningScore.Value(Player1Wins), INT32_MAX);
+    EXPECT_EQ(RunningScore.Value(DrawCount), INT32_MAX);
 }
 
 // Catches a panel of the status bar that does not lead to the instructions, and

@@ -6,7 +6,9 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
+#include "platform/RunTime.h"
 #include "scores/Auswert.h"
+#include "scores/Score.h"
 #include "scores/ScoreFile.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
@@ -92,6 +94,42 @@ TEST(ScoreFile, ASurnameNamesAFileInTheWorkingDirectoryOnly)
         EXPECT_FALSE(IsScoreFileName(QString::fromUtf8(surname))) << surname;
 }
 
+// --- The running score ----------------------------------------------------------
+
+// Catches a count that wraps round to the most negative number or stops early,
+// a text kept as the file gave it once its count went up, another count
+// touched, and a change that whatever shows the score is not told of.
+TEST(RunningScoreTest, CountingOnceAddsOneWritesItInDecimalAndStopsAtTheTop)
+{
+    const struct {
+        const char* text;
+        std::int32_t value;
+        const char* counted;
+        std::int32_t countedValue;
+    } cases[] = {
+        {"0", 0, "1", 1},
+        {"-1", -1, "0", 0},
+        {"  +5", 5, "6", 6},
+        {"$1F", 31, "32", 32},
+        {"-2147483648", INT32_MIN, "-2147483647", INT32_MIN + 1},
+        {"2147483646", INT32_MAX - 1, "2147483647", INT32_MAX},
+        {"2147483647", INT32_MAX, "2147483647", INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        Score score;
+        int changes = 0;
+        score.OnChange = [&changes] { ++changes; };
+        score.Take({{"007", c.text, "9"}, {7, c.value, 9}});
+        score.CountOnce(Player2Wins);
+        EXPECT_EQ(score.Text(Player1Wins) + '|' + score.Text(Player2Wins) + '|' + score.Text(DrawCount),
+                  QStringLiteral("007|%1|9").arg(c.counted))
+            << c.text;
+        EXPECT_EQ(score.Value(Player2Wins), c.countedValue) << c.text;
+        EXPECT_EQ(score.Value(Player1Wins) + score.Value(DrawCount), 16) << c.text;
+        EXPECT_EQ(changes, 2) << c.text;
+    }
+}
+
 // --- Sign-in ----------------------------------------------------------------------
 
 // The window set as start-up leaves it, in a working directory of its own, with
@@ -102,7 +140,6 @@ protected:
     {
         ResetTestApplication();
         ResetBoard();
-        Player1Wins = Player2Wins = DrawCount = 0;
         ScoreFileName.clear();
         CreateWindowSet();
         Application->ShowMainForm();
@@ -131,12 +168,16 @@ protected:
         const TStatusPanels& panels = Form1->StatusBar1->Panels;
         return panels[1]->Text + '|' + panels[3]->Text + '|' + panels[5]->Text;
     }
-    static QString Counters() { return QStringLiteral("%1|%2|%3").arg(Player1Wins).arg(Player2Wins).arg(DrawCount); }
+    static QString Counters()
+    {
+        return QStringLiteral("%1|%2|%3")
+            .arg(RunningScore.Value(Player1Wins))
+            .arg(RunningScore.Value(Player2Wins))
+            .arg(RunningScore.Value(DrawCount));
+    }
     static void SetScore(const QString& p1, const QString& p2, const QString& draws)
     {
-        Form1->StatusBar1->Panels[1]->Text = p1;
-        Form1->StatusBar1->Panels[3]->Text = p2;
-        Form1->StatusBar1->Panels[5]->Text = draws;
+        RunningScore.Take({{p1, p2, draws}, {StrToInt(p1), StrToInt(p2), StrToInt(draws)}});
     }
 
     InWorkingDirectory directory;
@@ -220,9 +261,6 @@ TEST_F(ScoresTest, ASurnameAnotherGameHerePlaysUnderIsRefusedAndNothingElseHappe
     SignIn("Alt");
     BackToSignIn();
     SetScore("4", "5", "6");
-    Player1Wins = 4;
-    Player2Wins = 5;
-    DrawCount = 6;
     WriteFile("Muster", "kein Spielstand\r\n");
     ClaimProbe other;
     ASSERT_EQ(other.Start(directory.Path(), {"Muster"}), QStringList{"granted"});
@@ -236,7 +274,6 @@ TEST_F(ScoresTest, ASurnameAnotherGameHerePlaysUnderIsRefusedAndNothingElseHappe
     EXPECT_EQ(ScoreFileName, "Alt");
     EXPECT_EQ(Score(), "4|5|6");
     EXPECT_EQ(Counters(), "4|5|6");
-    EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
     EXPECT_EQ(ReadFile("Muster"), "kein Spielstand\r\n");
     ClaimProbe third;
     EXPECT_EQ(third.Start(directory.Path(), {"Alt"}), QStringList{"refused"}) << "the claim on Alt was given up";
@@ -339,17 +376,14 @@ TEST_F(ScoresTest, ANewSurnameGoesOnToTheStartWindowWithTheScoreAsItWas)
     EXPECT_TRUE(directory.Files().isEmpty()) << "nothing is written at sign-in";
 }
 
-// Catches panels that do not show the lines as written, counters not converted,
-// and a buffer left holding the file.
+// Catches panels that do not show the lines as written, and counters not converted.
 TEST_F(ScoresTest, AStoredScoreComesIntoThePanelsAsWrittenAndIntoTheCounters)
 {
     WriteFile("Muster", "  +5\r\n$1F\r\n-3\r\n");
     SignIn("Muster");
     EXPECT_EQ(Score(), "  +5|$1F|-3");
     EXPECT_EQ(Counters(), "5|31|-3");
-    EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
     EXPECT_TRUE(Form3->Visible);
-
 }
 
 // Catches a sign-in under a surname without a score file, after going back
@@ -374,13 +408,12 @@ TEST_F(ScoresTest, ANewSurnameAfterGoingBackStartsFromNothing)
 
 // A file named like the surname that is no score file must change nothing at
 // all, so that leaving can never overwrite it with a score. Catches a load that
-// half happens: panels, counters, buffer or file name taken from it.
+// half happens: panels, counters or file name taken from it.
 TEST_F(ScoresTest, AFileThatIsNoScoreFileChangesNothing)
 {
     WriteFile("Muster", "4\r\n5\r\n6\r\n");
     SignIn("Muster");
     BackToSignIn();
-    Form1->Memo1->Lines.Add("aus einem früheren Versuch");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -397,7 +430,6 @@ TEST_F(ScoresTest, AFileThatIsNoScoreFileChangesNothing)
         EXPECT_EQ(ReportedErrors(), QStringList{c.error}) << c.name;
         EXPECT_EQ(Score(), "4|5|6") << c.name;
         EXPECT_EQ(Counters(), "4|5|6") << c.name;
-        EXPECT_EQ(Form1->Memo1->Lines.Text(), "aus einem früheren Versuch\r\n") << c.name;
         EXPECT_EQ(ScoreFileName, "Muster") << c.name;
         EXPECT_TRUE(Form7->Visible) << c.name;
         EXPECT_FALSE(Form3->Visible) << c.name;
@@ -446,9 +478,9 @@ TEST_F(ScoresTest, LeavingWritesThePanelTextsAsThreeLinesEndingInCrLf)
     EXPECT_TRUE(questions.isEmpty());
 }
 
-// Catches leaving that misses a step or takes them in another order: the lines
-// into the buffer, the file, a new evaluation window owned by the game window
-// and in front, the game window hidden. The close box must do the same.
+// Catches leaving that misses a step or takes them in another order: the file,
+// a new evaluation window owned by the game window and in front, the game
+// window hidden. The close box must do the same.
 TEST_F(ScoresTest, LeavingByMenuShortcutOrCloseBoxShowsTheEvaluationInTheGamesPlace)
 {
     const std::pair<const char*, std::function<void()>> commands[] = {
@@ -464,12 +496,9 @@ TEST_F(ScoresTest, LeavingByMenuShortcutOrCloseBoxShowsTheEvaluationInTheGamesPl
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1)) << name;
         SetScore("2", "1", "0");
-        Player1Wins = 2;
-        Player2Wins = 1;
 
         command();
 
-        EXPECT_EQ(Form1->Memo1->Lines.Text(), "2\r\n1\r\n0\r\n") << name;
         EXPECT_EQ(ReadFile("Muster"), "2\r\n1\r\n0\r\n") << name;
         TForm6* evaluation = NewestEvaluationWindow();
         ASSERT_NE(evaluation, nullptr) << name;
@@ -580,9 +609,7 @@ TEST_F(ScoresTest, TheEvaluationShowsCountsGamesAndTruncatedShares)
         {INT32_MAX, INT32_MIN, 2, "1", {"214748364700 %", "-214748364800 %", "200 %", "100 %"}},
     };
     for (const auto& c : cases) {
-        Player1Wins = c.p1;
-        Player2Wins = c.p2;
-        DrawCount = c.draws;
+        RunningScore.Take({{IntToStr(c.p1), IntToStr(c.p2), IntToStr(c.draws)}, {c.p1, c.p2, c.draws}});
         std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
         const std::string context = std::to_string(c.p1) + ", " + std::to_string(c.p2) + ", " + std::to_string(c.draws);
         EXPECT_EQ(evaluation->Label4->Caption(), QString::number(c.p1)) << context;
@@ -611,9 +638,7 @@ TEST_F(ScoresTest, AScreenReaderHearsTheEvaluationsFiguresAsItsWindowOpens)
         {0, 0, 0, "Spieler1 gewonnen: 0. Spieler2 gewonnen: 0. Unentschieden: 0. Anzahl der Spiele: 0."},
     };
     for (const auto& c : cases) {
-        Player1Wins = c.p1;
-        Player2Wins = c.p2;
-        DrawCount = c.draws;
+        RunningScore.Take({{IntToStr(c.p1), IntToStr(c.p2), IntToStr(c.draws)}, {c.p1, c.p2, c.draws}});
         ScreenReaderLog log;
         std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
         EXPECT_EQ(log.Take(), QStringList{}) << "not before it shows";

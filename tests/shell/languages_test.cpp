@@ -7,6 +7,7 @@
 #include "game/ternio.h"
 #include "platform/Application.h"
 #include "scores/Auswert.h"
+#include "scores/Score.h"
 #include "scores/anmeld.h"
 #include "shell/Abfrage.h"
 #include "shell/Info.h"
@@ -177,7 +178,7 @@ protected:
         CreateWindowSet();
         Restore();
         // One win each: the evaluation shows shares of 50 and 100 percent.
-        Player1Wins = Player2Wins = 1;
+        RunningScore.Take({{"1", "1", "0"}, {1, 1, 0}});
         TForm::Create<TForm6>(Form1);
         Form1->Label1->Caption = TForm1::Shown(DrawMessage);
         Form7->Label4->Caption = TForm7::tr("Dieser Name wird schon in einem anderen Spiel benutzt!");
@@ -186,7 +187,6 @@ protected:
     {
         ResetTestApplication();
         Application->Language = QLocale(QLocale::German);
-        Player1Wins = Player2Wins = 0;
     }
 };
 

@@ -87,7 +87,6 @@ protected:
         ResetTestApplication();
         directory.Empty();
         ResetBoard();
-        Player1Wins = Player2Wins = DrawCount = 0;
         ScoreFileName.clear();
         questions.clear();
         answer = IDNO;

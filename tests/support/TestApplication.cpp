@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "scores/Score.h"
 #include "scores/ScoreClaim.h"
 #include "scores/anmeld.h"
 #include "shell/StartUp.h"
@@ -39,6 +40,7 @@ void ResetTestApplication()
     Application->DestroyForms();
     // What the end of the process would drop; a test's halt does not end it.
     ScoreFileClaim = {};
+    RunningScore = {};
     ReportedErrors().clear();
     LastHaltExitCode() = -1;
     SetClock({});

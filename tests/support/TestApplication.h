@@ -16,5 +16,5 @@ QStringList& ReportedErrors();
 int& LastHaltExitCode();
 
 // A fresh state for each case: no reported errors, no halt, no forms, no claim
-// on a surname.
+// on a surname, nothing won.
 void ResetTestApplication();
