@@ -180,7 +180,7 @@ TEST_F(GameWindowTest, CreationWritesDateTimeAndScoreChecksPlayerOneAndShrinks)
     EXPECT_TRUE(Form1->RadioButton1->Checked);
     EXPECT_FALSE(Form1->RadioButton2->Checked);
     EXPECT_EQ(QSize(Form1->Width, Form1->Height), ShrunkSize());
-    EXPECT_EQ(QPoint(Form1->Left, Form1->Top), QPoint(219, 122));
+    EXPECT_EQ(QPoint(Form1->Left, Form1->Top), kGameWindowAtStartUp);
     EXPECT_TRUE(Form1->Visible);
     EXPECT_EQ(Panel(6), "15.12.26");
     EXPECT_EQ(Panel(7), "23:59:58");
@@ -702,7 +702,7 @@ TEST_F(GameWindowTest, InfoShowsTheInformationWindowAndDisablesTheGameWindow)
     EXPECT_TRUE(Form4->Visible);
     EXPECT_FALSE(Form1->Enabled);
     EXPECT_TRUE(Form1->Visible);
-    EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(544, 375));
+    EXPECT_EQ(BoundsOf(Form1), kFullBounds);
 }
 
 // Catches the keyboard reaching a cell or the unchecked turn button.

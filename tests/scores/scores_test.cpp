@@ -506,7 +506,7 @@ TEST_F(ScoresTest, LeavingByMenuShortcutOrCloseBoxShowsTheEvaluationInTheGamesPl
         EXPECT_TRUE(QTest::qWaitForWindowActive(evaluation)) << name;
         EXPECT_FALSE(Form1->Visible) << name;
         EXPECT_EQ(evaluation->Label4->Caption(), "2") << name;
-        EXPECT_EQ(QSize(Form1->Width, Form1->Height), QSize(544, 375)) << name;
+        EXPECT_EQ(BoundsOf(Form1), kFullBounds) << name;
     }
     EXPECT_TRUE(ReportedErrors().isEmpty());
 }
@@ -653,7 +653,7 @@ TEST_F(ScoresTest, TheEvaluationWindowReadsAsFourRowsOfCaptionCountAndShare)
 {
     std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
     EXPECT_EQ(evaluation->windowTitle(), "Auswertung");
-    EXPECT_EQ(QRect(evaluation->Left, evaluation->Top, evaluation->Width, evaluation->Height), QRect(200, 108, 335, 271));
+    EXPECT_EQ(BoundsOf(evaluation.get()), kEvaluationBounds);
     const std::pair<TLabel*, QPoint> rows[] = {
         {evaluation->Label1, {24, 40}},   {evaluation->Label4, {136, 40}},  {evaluation->Label9, {200, 40}},
         {evaluation->Label2, {24, 80}},   {evaluation->Label5, {136, 80}},  {evaluation->Label10, {200, 80}},

@@ -53,12 +53,12 @@ TEST_F(StartupTest, SixWindowsAreCreatedInTheirFixedOrderWithTheirCaptionsAndBou
         QRect bounds;
     };
     const Expected expected[] = {
-        {Form7, "Anmeldung", {200, 108, 454, 205}},
-        {Form3, "Spielen oder Anleitung", {200, 108, 474, 234}},
-        {Form2, "Spielanleitung", {200, 108, 544, 375}},
-        {Form4, "Information", {317, 169, 215, 249}},
-        {Form5, "Support", {285, 246, 235, 134}},
-        {Form1, "Ternio", {QPoint(219, 122), ShrunkSize()}},
+        {Form7, "Anmeldung", kSignInBounds},
+        {Form3, "Spielen oder Anleitung", kStartBounds},
+        {Form2, "Spielanleitung", kInstructionsBounds},
+        {Form4, "Information", kInformationBounds},
+        {Form5, "Support", kSupportBounds},
+        {Form1, "Ternio", {kGameWindowAtStartUp, ShrunkSize()}},
     };
     const std::vector<TForm*> forms = Application->Forms();
     ASSERT_EQ(forms.size(), std::size(expected));
@@ -93,7 +93,7 @@ TEST_F(StartupTest, AfterStartUpTheSignInWindowIsActiveBesideTheShrunkGameWindow
     Application->ShowMainForm();
     EXPECT_EQ(VisibleWindows(), (std::vector<TForm*>{Form7, Form1}));
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form7));
-    EXPECT_EQ(Form1->pos(), QPoint(219, 122));
+    EXPECT_EQ(Form1->pos(), kGameWindowAtStartUp);
     EXPECT_TRUE(Form1->Enabled);
 }
 
@@ -142,8 +142,8 @@ TEST_F(StartupTest, RestoreAlwaysReturnsToTheFullSizeAtTheCommonCorner)
     Form1->setGeometry(40, 50, 300, 200);
     Shrink();
     Restore();
-    EXPECT_EQ(QRect(Form1->Left, Form1->Top, Form1->Width, Form1->Height), QRect(200, 108, 544, 375));
-    EXPECT_EQ(Form1->pos(), QPoint(200, 108));
+    EXPECT_EQ(BoundsOf(Form1), kFullBounds);
+    EXPECT_EQ(Form1->pos(), kFullBounds.topLeft());
     EXPECT_TRUE(Form1->isVisible());
 }
 

@@ -173,7 +173,7 @@ TEST_F(WindowFlowTest, StartUpShrinksTheGameWindowThenShowsItThenTheSignInWindow
     Application->ShowMainForm();
     EXPECT_EQ(recorder.steps, (QStringList{"Form1 shrunk", "Form1 shown", "Form7 shown"}));
     EXPECT_EQ(Now(), kSignIn);
-    EXPECT_EQ(QPoint(Form1->Left, Form1->Top), QPoint(219, 122));
+    EXPECT_EQ(QPoint(Form1->Left, Form1->Top), kGameWindowAtStartUp);
 }
 
 // Catches a handler that changes the wrong window, changes them in another order,
@@ -442,7 +442,7 @@ TEST_F(WindowFlowTest, EveryWayIntoTheGameRestoresItsWindowToTheCommonCorner)
             c.enter();
 
             EXPECT_EQ(BoundsOf(Form1), kFullBounds);
-            EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(200, 108)) << "the frame at the corner";
+            EXPECT_EQ(Form1->frameGeometry().topLeft(), kFullBounds.topLeft()) << "the frame at the corner";
             EXPECT_EQ(Form1->ClientArea()->size(), QSize(536, 329)) << "the client area below the menu bar";
             EXPECT_TRUE(Form1->isVisible());
             EXPECT_TRUE(Form1->Enabled);

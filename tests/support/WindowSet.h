@@ -14,8 +14,17 @@
 #include <set>
 #include <vector>
 
-// The game window's outer bounds after every restore.
+// Each window's outer bounds as its form gives them, the one place the tests
+// take them from. The game window's are kFullBounds after every restore; it
+// first shows shrunk, at kGameWindowAtStartUp.
+inline const QRect kSignInBounds(200, 108, 454, 205);
+inline const QRect kStartBounds(200, 108, 474, 234);
+inline const QRect kInstructionsBounds(200, 108, 544, 375);
+inline const QRect kInformationBounds(317, 169, 215, 249);
+inline const QRect kSupportBounds(285, 246, 235, 134);
+inline const QRect kEvaluationBounds(200, 108, 335, 271);
 inline const QRect kFullBounds(200, 108, 544, 375);
+inline const QPoint kGameWindowAtStartUp(219, 122);
 // What a form asked to shrink to 3 by 3 gets: the smallest size the window
 // system lets a window with a caption have, which Windows holds larger.
 QSize ShrunkSize();
