@@ -295,9 +295,12 @@ def blind_player_plays_with_the_keys_every_screen_reader_user_knows(game):
         assert result_line(game) == YELLOW_WINS
         new_game(game, orca, orca.mark(), lambda: game.key("ctrl+n"))
 
-        # A draw by Orca's own click on the focused cell, nine times.
-        play_by_keys(game, orca, DRAW_GAME, DRAW, here, lambda: game.chord("KP_Divide"))
+        # A draw by Orca's own click on the focused cell, nine times, and a
+        # tenth on the free cell it leaves the focus on in the next game.
+        here = play_by_keys(game, orca, DRAW_GAME, DRAW, here, lambda: game.chord("KP_Divide"))
         assert result_line(game) == DRAW
+        new_game(game, orca, orca.mark(), lambda: game.key("ctrl+n"))
+        play_by_keys(game, orca, [here], TURN["Gelb"], here, lambda: game.chord("KP_Divide"))
 
         # Once the desktop says its screen reader stopped, Tab leaves the board out.
         new_game(game, orca, orca.mark(), lambda: game.key("ctrl+n"))
