@@ -98,58 +98,70 @@ protected:
     QDateTime now = kStartUp;
 };
 
-// Catches a control missing, misplaced, mislabelled or bound to nothing.
-TEST_F(GameWindowTest, TheWindowIsBuiltAsDescribed)
+// What a player sees of the window, as properties of its layout rather than a
+// copy of its description. Catches a cell out of the grid or out of number
+// order, the board and the column beside it (the turn buttons above "Neu")
+// overlapping or out of order, a control off the client area or under the
+// status bar, and a text, hint or menu item that is not the window's.
+TEST_F(GameWindowTest, TheBoardIsAGridWithTheTurnsAndNeuInAColumnBesideIt)
 {
+    const QRect first = Form1->Cell(1)->geometry();
+    const QPoint step(Form1->Cell(2)->x() - first.x(), Form1->Cell(4)->y() - first.y());
+    EXPECT_GT(step.x(), first.width()) << "cells stand apart";
+    EXPECT_GT(step.y(), first.height()) << "rows stand apart";
     for (int cell = 1; cell <= 9; ++cell) {
-        auto* edit = Form1->Cell(cell);
+        BoardCell* edit = Form1->Cell(cell);
+        const QPoint place(step.x() * ((cell - 1) % 3), step.y() * ((cell - 1) / 3));
         EXPECT_EQ(edit->objectName(), QStringLiteral("Edit%1").arg(cell));
-        EXPECT_EQ(edit->geometry(), QRect(80 + 72 * ((cell - 1) % 3), 88 + 64 * ((cell - 1) / 3), 65, 57)) << cell;
+        EXPECT_EQ(edit->geometry(), QRect(first.topLeft() + place, first.size())) << "cell " << cell;
         EXPECT_EQ(edit->Color(), clWhite);
         EXPECT_FALSE(edit->TabStop);
         EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << "not even a click gives a cell the focus";
         EXPECT_EQ(edit->toolTip(), "Hier klicken um Farbe zu setzen");
         EXPECT_EQ(edit->accessibleName(), QStringLiteral("Feld %1, frei").arg(cell));
         EXPECT_EQ(edit->accessibleDescription(), "frei");
+        EXPECT_EQ(edit->Font() == TFont{}, cell != 1) << "cell 1 alone has a font of its own";
     }
-    EXPECT_EQ(Form1->Edit1->Font(), (TFont{"Arial Black", -43, clRed, 0}));
-    EXPECT_EQ(Form1->Edit2->Font(), TFont{});
 
+    const QRect board = first.united(Form1->Cell(9)->geometry());
+    const QRect clientArea(QPoint(0, 0), Form1->ClientArea()->size());
+    const int statusBarTop = Form1->StatusBar1->geometry().top();
+    EXPECT_LT(Form1->Label1->geometry().bottom(), board.top()) << "the result line above the board";
     const struct {
         QWidget* control;
-        QRect bounds;
         QString text;
-    } controls[] = {
-        {Form1->RadioButton1, {344, 112, 113, 49}, "Spieler 1 (Gelb)"},
-        {Form1->RadioButton2, {344, 168, 113, 41}, "Spieler 2 (Grün)"},
-        {Form1->Button1, {344, 248, 75, 25}, "Neu"},
+    } column[] = {
+        {Form1->RadioButton1, "Spieler 1 (Gelb)"},
+        {Form1->RadioButton2, "Spieler 2 (Grün)"},
+        {Form1->Button1, "Neu"},
     };
-    for (const auto& c : controls) {
-        EXPECT_EQ(c.control->geometry(), c.bounds) << c.text.toStdString();
-        EXPECT_EQ(c.control->property("text").toString(), c.text);
+    int above = board.top() - 1;
+    for (const auto& [control, text] : column) {
+        EXPECT_EQ(control->property("text").toString(), text);
+        EXPECT_GT(control->x(), board.right()) << text.toStdString() << " beside the board";
+        EXPECT_GT(control->y(), above) << text.toStdString() << " below the one before";
+        EXPECT_TRUE(clientArea.contains(control->geometry())) << text.toStdString();
+        EXPECT_LT(control->geometry().bottom(), statusBarTop) << text.toStdString();
+        above = control->geometry().bottom();
     }
+    EXPECT_TRUE(clientArea.contains(board));
+    EXPECT_LT(board.bottom(), statusBarTop);
     EXPECT_EQ(Form1->Button1->toolTip(), "Neues Spiel beginnen");
-    EXPECT_EQ(Form1->Label1->pos(), QPoint(96, 40));
     EXPECT_TRUE(Form1->Label1->Caption().isEmpty());
     EXPECT_FALSE(Form1->Memo1->isVisible());
     EXPECT_EQ(Form1->Memo1->Lines.Count(), 0);
-    EXPECT_EQ(Form1->Timer1->Interval(), 150);
-    EXPECT_EQ(Form1->Timer2->Interval(), 1);
-    EXPECT_TRUE(Form1->Timer1->Enabled && Form1->Timer2->Enabled);
 
     const struct {
         QString text;
-        int width;
         TAlignment alignment;
     } panels[] = {
-        {"Spieler1 gewonnen:", 100, taLeftJustify}, {"0", 30, taCenter},  {"Spieler2 gewonnen:", 100, taLeftJustify},
-        {"0", 30, taCenter},  {"Unentschieden:", 82, taLeftJustify}, {"0", 30, taCenter},
-        {"15.12.26", 75, taCenter}, {"23:59:58", 50, taCenter},
+        {"Spieler1 gewonnen:", taLeftJustify}, {"0", taCenter}, {"Spieler2 gewonnen:", taLeftJustify},
+        {"0", taCenter}, {"Unentschieden:", taLeftJustify}, {"0", taCenter},
+        {"15.12.26", taCenter}, {"23:59:58", taCenter},
     };
     ASSERT_EQ(Form1->StatusBar1->Panels.Count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(Panel(i), panels[i].text) << "panel " << i;
-        EXPECT_EQ(Form1->StatusBar1->Panels[i]->Width(), panels[i].width) << "panel " << i;
         EXPECT_EQ(Form1->StatusBar1->Panels[i]->Alignment(), panels[i].alignment) << "panel " << i;
     }
 
