@@ -17,13 +17,14 @@
 #include <chrono>
 
 // The messages of the result line, as written; the game window shows them in
-// the player's language (TForm1::Shown).
+// the player's language (TForm1::Shown), so they are marked with the context
+// the game window's texts are looked up in.
 inline const QString YellowWinMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
 inline const QString GreenWinMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
 inline const QString DrawMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
 
 // Whether the player asked for the board on the keys without a screen reader
 // (--keyboard, TERNIO_KEYBOARD=1): for a player who cannot use a mouse.
@@ -32,8 +33,9 @@ inline bool BoardKeysAsked = false;
 // The game window: the board, whose turn it is, the result line, the running
 // score in the status bar, and the clock and blinking line on two timers.
 class TForm1 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm1)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(GameWindow)
 
 public:
     explicit TForm1(TForm* owner);

@@ -18,7 +18,7 @@ QString ErrorBoxText(const QString& message)
 
 void Abort()
 {
-    throw EAbort(QCoreApplication::translate("Errors", "Vorgang abgebrochen"));
+    throw EAbort(QCoreApplication::translate("ErrorBox", "Vorgang abgebrochen"));
 }
 
 void HandleException() noexcept
@@ -33,6 +33,6 @@ void HandleException() noexcept
     } catch (const std::exception& error) {
         Application->ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Application->ShowException(QCoreApplication::translate("Errors", "Unbekannter Fehler"));
+        Application->ShowException(QCoreApplication::translate("ErrorBox", "Unbekannter Fehler"));
     }
 }

@@ -158,7 +158,7 @@ void TForm::Show()
 void TForm::SetFocus()
 {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(QCoreApplication::translate("Forms", "Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
+        throw EInvalidOperation(QCoreApplication::translate("ErrorBox", "Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
     raise();
     activateWindow();
 }

@@ -109,7 +109,7 @@ std::int32_t StrToInt(const QString& text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw EConvertError(QCoreApplication::translate("RunTime", "'%1' ist kein gültiger Integerwert").arg(text));
+    throw EConvertError(QCoreApplication::translate("ErrorBox", "'%1' ist kein gültiger Integerwert").arg(text));
 }
 
 QString IntToStr(std::int32_t value)

@@ -16,22 +16,22 @@
 
 void CannotOpen(const QString& fileName)
 {
-    throw EFOpenError(QCoreApplication::translate("Strings", "Datei %1 kann nicht geöffnet werden").arg(fileName));
+    throw EFOpenError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht geöffnet werden").arg(fileName));
 }
 
 void CannotCreate(const QString& fileName)
 {
-    throw EFCreateError(QCoreApplication::translate("Strings", "Datei %1 kann nicht erstellt werden").arg(fileName));
+    throw EFCreateError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht erstellt werden").arg(fileName));
 }
 
 void CannotRead()
 {
-    throw EReadError(QCoreApplication::translate("Strings", "Stream-Read-Fehler"));
+    throw EReadError(QCoreApplication::translate("ErrorBox", "Stream-Read-Fehler"));
 }
 
 void CannotWrite()
 {
-    throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
+    throw EWriteError(QCoreApplication::translate("ErrorBox", "Stream-Write-Fehler"));
 }
 
 QString HiddenNamePrefix()
@@ -90,7 +90,7 @@ void TStrings::LoadFromFile(const QString& fileName)
     // read whole.
     const QByteArray bytes = ReadRegularFile(fileName, capacity_ ? std::optional(*capacity_ + 1) : std::nullopt);
     if (capacity_ && bytes.size() > *capacity_)
-        throw EOutOfResources(QCoreApplication::translate("Strings", "Text überschreitet Memo-Kapazität"));
+        throw EOutOfResources(QCoreApplication::translate("ErrorBox", "Text überschreitet Memo-Kapazität"));
     SetText(QString::fromStdU16String(DecodeWindows1252(std::string_view(bytes.constData(), bytes.size()))));
 }
 

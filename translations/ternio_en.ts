@@ -59,7 +59,7 @@ See &apos;man ternio&apos; for more.
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorBox</name>
     <message>
         <source>Vorgang abgebrochen</source>
         <translation>Operation aborted</translation>
@@ -68,23 +68,14 @@ See &apos;man ternio&apos; for more.
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
-</context>
-<context>
-    <name>Forms</name>
     <message>
         <source>Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten</source>
         <translation>Cannot focus a disabled or invisible window</translation>
     </message>
-</context>
-<context>
-    <name>RunTime</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <translation>Cannot open file %1</translation>
@@ -107,7 +98,44 @@ See &apos;man ternio&apos; for more.
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>EvaluationWindow</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Spieler1 gewonnen:</source>
+        <translation>Player 1 wins:</translation>
+    </message>
+    <message>
+        <source>Spieler2 gewonnen:</source>
+        <translation>Player 2 wins:</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit Ternio</translation>
+    </message>
+    <message>
+        <source>Unentschieden:</source>
+        <translation>Draws:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spiele:</source>
+        <translation>Games played:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>percentage</comment>
+        <extracomment>A share of the games in the evaluation window: %1 is the number, %2 the percent sign. Write them as your language writes a percentage (English &quot;50%&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
     <message>
         <source>Hier klicken um Farbe zu setzen</source>
         <translation>Click to claim this square</translation>
@@ -240,7 +268,51 @@ See &apos;man ternio&apos; for more.
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>InformationWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>About Ternio</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <source>Der Programmierer ist von jeglicher </source>
+        <extracomment>The first of two lines, each a label of its own, that make one sentence: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot; (the programmer accepts no liability). The next line, &quot;Haftung ausgeschloßen.&quot;, ends it. Keep the blank at the end: a screen reader hears both lines joined as they stand.</extracomment>
+        <translation>The programmer accepts no </translation>
+    </message>
+    <message>
+        <source>Haftung ausgeschloßen.</source>
+        <extracomment>The second line of the sentence that &quot;Der Programmierer ist von jeglicher &quot; begins; together: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot;</extracomment>
+        <translation>liability whatsoever.</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <extracomment>Caption of the row that names the author; the name follows in a column of its own.</extracomment>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Ternio-Team</source>
+        <extracomment>The author&apos;s name, in the row that &quot;Autor:&quot; begins.</extracomment>
+        <translation>Ternio Team</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption of the row whose column shows the version number.</extracomment>
+        <translation>Version:</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
     <message>
         <source>Spielanleitung</source>
         <translation>How to Play</translation>
@@ -293,134 +365,7 @@ See &apos;man ternio&apos; for more.
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Spielen oder Anleitung</source>
-        <translation>Play or Read the Rules</translation>
-    </message>
-    <message>
-        <source>Willkommen bei Ternio</source>
-        <translation>Welcome to Ternio</translation>
-    </message>
-    <message>
-        <source>Spielen</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Spiel starten</source>
-        <translation>Start the game</translation>
-    </message>
-    <message>
-        <source>Anleitung</source>
-        <translation>Rules</translation>
-    </message>
-    <message>
-        <source>Spielanleitung aufrufen</source>
-        <translation>Read how to play</translation>
-    </message>
-    <message>
-        <source>Ende</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Zurück zur Anmeldung</source>
-        <translation>Back to signing in</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
-    <message>
-        <source>Information</source>
-        <translation>About Ternio</translation>
-    </message>
-    <message>
-        <source>Freeware</source>
-        <translation>Freeware</translation>
-    </message>
-    <message>
-        <source>Der Programmierer ist von jeglicher </source>
-        <extracomment>The first of two lines, each a label of its own, that make one sentence: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot; (the programmer accepts no liability). The next line, &quot;Haftung ausgeschloßen.&quot;, ends it. Keep the blank at the end: a screen reader hears both lines joined as they stand.</extracomment>
-        <translation>The programmer accepts no </translation>
-    </message>
-    <message>
-        <source>Haftung ausgeschloßen.</source>
-        <extracomment>The second line of the sentence that &quot;Der Programmierer ist von jeglicher &quot; begins; together: &quot;Der Programmierer ist von jeglicher Haftung ausgeschloßen.&quot;</extracomment>
-        <translation>liability whatsoever.</translation>
-    </message>
-    <message>
-        <source>Programmsymbol</source>
-        <translation>Program icon</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <extracomment>Caption of the row that names the author; the name follows in a column of its own.</extracomment>
-        <translation>Author:</translation>
-    </message>
-    <message>
-        <source>Ternio-Team</source>
-        <extracomment>The author&apos;s name, in the row that &quot;Autor:&quot; begins.</extracomment>
-        <translation>Ternio Team</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <extracomment>Caption of the row whose column shows the version number.</extracomment>
-        <translation>Version:</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>Ternio-Team</source>
-        <translation>Ternio Team</translation>
-    </message>
-</context>
-<context>
-    <name>TForm6</name>
-    <message>
-        <source>Auswertung</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Spieler1 gewonnen:</source>
-        <translation>Player 1 wins:</translation>
-    </message>
-    <message>
-        <source>Spieler2 gewonnen:</source>
-        <translation>Player 2 wins:</translation>
-    </message>
-    <message>
-        <source>Ende</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Programm beenden</source>
-        <translation>Quit Ternio</translation>
-    </message>
-    <message>
-        <source>Unentschieden:</source>
-        <translation>Draws:</translation>
-    </message>
-    <message>
-        <source>Anzahl der Spiele:</source>
-        <translation>Games played:</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>percentage</comment>
-        <extracomment>A share of the games in the evaluation window: %1 is the number, %2 the percent sign. Write them as your language writes a percentage (English &quot;50%&quot;).</extracomment>
-        <translation>%1%2</translation>
-    </message>
-</context>
-<context>
-    <name>TForm7</name>
+    <name>SignInWindow</name>
     <message>
         <source>Anmeldung</source>
         <translation>Sign In</translation>
@@ -476,6 +421,52 @@ See &apos;man ternio&apos; for more.
     <message>
         <source>Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.</source>
         <translation>Cannot keep a second game off this name! Sign in again.</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Spielen oder Anleitung</source>
+        <translation>Play or Read the Rules</translation>
+    </message>
+    <message>
+        <source>Willkommen bei Ternio</source>
+        <translation>Welcome to Ternio</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Spiel starten</source>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Spielanleitung aufrufen</source>
+        <translation>Read how to play</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zurück zur Anmeldung</source>
+        <translation>Back to signing in</translation>
+    </message>
+</context>
+<context>
+    <name>SupportWindow</name>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Ternio-Team</source>
+        <translation>Ternio Team</translation>
     </message>
 </context>
 </TS>
