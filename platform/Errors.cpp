@@ -18,6 +18,9 @@ QString ErrorBoxText(const QString& message)
 
 void Abort()
 {
+    //: The message of the silent error that ends an action whose failure the
+    //: user has already been told of ("operation aborted"); no error box shows
+    //: it.
     throw EAbort(QCoreApplication::translate("ErrorBox", "Vorgang abgebrochen"));
 }
 
@@ -33,6 +36,8 @@ void HandleException() noexcept
     } catch (const std::exception& error) {
         Application->ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
+        //: An error box's message for an error that carries no message of its
+        //: own ("unknown error"). The box adds a full stop.
         Application->ShowException(QCoreApplication::translate("ErrorBox", "Unbekannter Fehler"));
     }
 }

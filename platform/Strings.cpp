@@ -16,21 +16,32 @@
 
 void CannotOpen(const QString& fileName)
 {
+    //: An error box's message when a file cannot be opened to be read: %1 is
+    //: the file's name, as the program names it (it may be empty). The box
+    //: adds a full stop.
     throw EFOpenError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht geöffnet werden").arg(fileName));
 }
 
 void CannotCreate(const QString& fileName)
 {
+    //: An error box's message when a file cannot be created or written over:
+    //: %1 is the file's name, as the program names it (it may be empty). The
+    //: box adds a full stop.
     throw EFCreateError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht erstellt werden").arg(fileName));
 }
 
 void CannotRead()
 {
+    //: An error box's message when reading a file that was opened fails
+    //: ("stream read error"); the file is not named. The box adds a full stop.
     throw EReadError(QCoreApplication::translate("ErrorBox", "Stream-Read-Fehler"));
 }
 
 void CannotWrite()
 {
+    //: An error box's message when writing a file that was created fails, the
+    //: disk being full for one ("stream write error"); the file is not named.
+    //: The box adds a full stop.
     throw EWriteError(QCoreApplication::translate("ErrorBox", "Stream-Write-Fehler"));
 }
 
@@ -90,6 +101,10 @@ void TStrings::LoadFromFile(const QString& fileName)
     // read whole.
     const QByteArray bytes = ReadRegularFile(fileName, capacity_ ? std::optional(*capacity_ + 1) : std::nullopt);
     if (capacity_ && bytes.size() > *capacity_)
+        //: An error box's message when a file is larger than the text field
+        //: it is read into can hold ("text exceeds the memo's capacity"; a
+        //: memo is a field of several lines); the file is not named. The box
+        //: adds a full stop.
         throw EOutOfResources(QCoreApplication::translate("ErrorBox", "Text überschreitet Memo-Kapazität"));
     SetText(QString::fromStdU16String(DecodeWindows1252(std::string_view(bytes.constData(), bytes.size()))));
 }

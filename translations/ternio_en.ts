@@ -4,34 +4,39 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../shell/CommandLine.cpp" line="+109"/>
+        <location filename="../shell/CommandLine.cpp" line="+122"/>
         <source>unerwartetes Argument »%1«</source>
+        <extracomment>Printed on standard error after &quot;ternio: &quot; when the command line holds a word that is no option: %1 is that word, as typed. Begin in lower case, as a command&apos;s error messages do, and end without a full stop; &quot;»ternio --help« zeigt die Optionen.&quot; follows on a line of its own.</extracomment>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>unbekannte Option »%1«</source>
+        <extracomment>Printed after &quot;ternio: &quot; for an option that neither Ternio nor Qt takes: %1 is the option, as typed. As &quot;unerwartetes Argument »%1«&quot;.</extracomment>
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>der Option »%1« fehlt ihr Wert</source>
+        <extracomment>Printed after &quot;ternio: &quot; for a Qt option that needs a value, given last and without one (&quot;option %1 lacks its value&quot;): %1 is the option, as typed. As &quot;unerwartetes Argument »%1«&quot;.</extracomment>
         <translation>option &apos;%1&apos; needs a value</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>ternio: keine grafische Anzeige erreichbar; Ternio braucht X11 oder Wayland (DISPLAY oder WAYLAND_DISPLAY).
 </source>
+        <extracomment>Printed on standard error when no window system can be reached. Keep &quot;ternio: &quot; in front, the names X11 and Wayland, the two variables, and the line&apos;s end.</extracomment>
         <translation>ternio: cannot reach a graphical display; Ternio needs X11 or Wayland (DISPLAY or WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-57"/>
         <source>»ternio --help« zeigt die Optionen.</source>
+        <extracomment>The second line of every refused command line, on standard error: &quot;ternio --help&quot; is a command, as typed. Quote it as your language quotes.</extracomment>
         <translation>Try &apos;ternio --help&apos; to see the options.</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>Aufruf: ternio [OPTION]...
 Drei in einer Reihe für zwei Spieler an einem Computer.
 
@@ -47,6 +52,7 @@ Dazu nimmt Ternio die Optionen von Qt, darunter:
 
 Mehr in »man ternio«.
 </source>
+        <extracomment>What &quot;ternio --help&quot; prints in a terminal. Keep the options, &quot;ternio&quot;, &quot;TERNIO_KEYBOARD=1&quot;, &quot;xcb&quot;, &quot;wayland&quot; and &quot;man ternio&quot; as they are; NAME, ANZEIGE (display) and STIL (style) stand for the value an option takes and may be translated. Keep the explanations in one column, and every line within 79 characters.</extracomment>
         <translation>Usage: ternio [OPTION]...
 Three in a row for two players sharing one computer.
 
@@ -67,48 +73,57 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/Errors.cpp" line="+21"/>
+        <location filename="../platform/Errors.cpp" line="+24"/>
         <source>Vorgang abgebrochen</source>
+        <extracomment>The message of the silent error that ends an action whose failure the user has already been told of (&quot;operation aborted&quot;); no error box shows it.</extracomment>
         <translation>Operation aborted</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Unbekannter Fehler</source>
+        <extracomment>An error box&apos;s message for an error that carries no message of its own (&quot;unknown error&quot;). The box adds a full stop.</extracomment>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <location filename="../platform/Forms.cpp" line="+161"/>
+        <location filename="../platform/Forms.cpp" line="+165"/>
         <source>Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten</source>
+        <extracomment>An error box&apos;s message when the program would give the focus to a window that is disabled or not shown: a fault of the program, not of the user. The box adds a full stop.</extracomment>
         <translation>Cannot focus a disabled or invisible window</translation>
     </message>
     <message>
-        <location filename="../platform/RunTime.cpp" line="+112"/>
+        <location filename="../platform/RunTime.cpp" line="+116"/>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <extracomment>An error box&apos;s message when a text that should be a whole number is none, such as a line of a file that was edited by hand: %1 is that text, as it stands. &quot;Integerwert&quot;: integer value. Quote it as your language quotes; the box adds a full stop.</extracomment>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <location filename="../platform/Strings.cpp" line="+19"/>
+        <location filename="../platform/Strings.cpp" line="+22"/>
         <source>Datei %1 kann nicht geöffnet werden</source>
+        <extracomment>An error box&apos;s message when a file cannot be opened to be read: %1 is the file&apos;s name, as the program names it (it may be empty). The box adds a full stop.</extracomment>
         <translation>Cannot open file %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Datei %1 kann nicht erstellt werden</source>
+        <extracomment>An error box&apos;s message when a file cannot be created or written over: %1 is the file&apos;s name, as the program names it (it may be empty). The box adds a full stop.</extracomment>
         <translation>Cannot create file %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Stream-Read-Fehler</source>
+        <extracomment>An error box&apos;s message when reading a file that was opened fails (&quot;stream read error&quot;); the file is not named. The box adds a full stop.</extracomment>
         <translation>Stream read error</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>Text überschreitet Memo-Kapazität</source>
+        <extracomment>An error box&apos;s message when a file is larger than the text field it is read into can hold (&quot;text exceeds the memo&apos;s capacity&quot;; a memo is a field of several lines); the file is not named. The box adds a full stop.</extracomment>
         <translation>Text exceeds memo capacity</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-63"/>
         <source>Stream-Write-Fehler</source>
+        <extracomment>An error box&apos;s message when writing a file that was created fails, the disk being full for one (&quot;stream write error&quot;); the file is not named. The box adds a full stop.</extracomment>
         <translation>Stream write error</translation>
     </message>
 </context>
@@ -326,13 +341,15 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>InformationWindow</name>
     <message>
-        <location filename="../shell/Info.cpp" line="+50"/>
+        <location filename="../shell/Info.cpp" line="+52"/>
         <source>Information</source>
+        <extracomment>The title of the window that the game&apos;s menu item &quot;Info&quot; opens: the author, the version, and a button to the support window.</extracomment>
         <translation>About Ternio</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Freeware</source>
+        <extracomment>A word in red below the disclaimer: the program costs nothing. About 53 pixels wide.</extracomment>
         <translation>Freeware</translation>
     </message>
     <message>
@@ -348,17 +365,19 @@ See &apos;man ternio&apos; for more.
         <translation>liability whatsoever.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Programmsymbol</source>
+        <extracomment>What a screen reader names the picture in the window by: the program&apos;s icon.</extracomment>
         <translation>Program icon</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Support</source>
+        <extracomment>The button that opens the support window, with the addresses to write to.</extracomment>
         <translation>Support</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Autor:</source>
         <extracomment>Caption of the row that names the author; the name follows in a column of its own.</extracomment>
         <translation>Author:</translation>
@@ -379,18 +398,21 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>InstructionsWindow</name>
     <message>
-        <location filename="../shell/Spielanlei.cpp" line="+14"/>
+        <location filename="../shell/Spielanlei.cpp" line="+15"/>
         <source>Spielanleitung</source>
+        <extracomment>The title of the window with the rules of the game (&quot;instructions&quot;).</extracomment>
         <translation>How to Play</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Willkommen bei Ternio</source>
+        <extracomment>The heading above the rules; &quot;Ternio&quot; is the game&apos;s name.</extracomment>
         <translation>Welcome to Ternio</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Hier ist nun die Spielanleitung für alle, die das Spiel nicht kennen:</source>
+        <extracomment>The line that leads into the rules, which follow below it.</extracomment>
         <translation>Here is how to play, for everyone who doesn&apos;t know the game yet:</translation>
     </message>
     <message>
@@ -430,143 +452,169 @@ See &apos;man ternio&apos; for more.
         <translation>win the game.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Ich hoffe Sie haben alles verstanden, sonst probieren Sie es einfach aus.</source>
+        <extracomment>The line below the rules, above the button that leads into the game. Addresses the reader politely.</extracomment>
         <translation>I hope that all makes sense. If not, just give it a try!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Zum Spiel</source>
+        <extracomment>The button that closes the rules and leads into the game (&quot;to the game&quot;), in a large font on a button 153 pixels wide.</extracomment>
         <translation>Let&apos;s Play</translation>
     </message>
 </context>
 <context>
     <name>SignInWindow</name>
     <message>
-        <location filename="../scores/anmeld.cpp" line="+19"/>
+        <location filename="../scores/anmeld.cpp" line="+21"/>
         <source>Anmeldung</source>
+        <extracomment>The title of the first window, where a player signs in with a name under which the score is kept (&quot;sign-in&quot;).</extracomment>
         <translation>Sign In</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Nachname:</source>
+        <extracomment>The label before the field for the surname, which names the file the score is kept in. About 80 pixels wide.</extracomment>
         <translation>Last name:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Nachname</source>
+        <extracomment>What a screen reader names the surname&apos;s field by.</extracomment>
         <translation>Last name</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Vorname:</source>
+        <extracomment>The label before the field for the first name.</extracomment>
         <translation>First name:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Vorname</source>
+        <extracomment>What a screen reader names the first name&apos;s field by.</extracomment>
         <translation>First name</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Bitte benutzen sie immer den gleichen Namen, wenn sie ihr Spiel fortsetzen wollen!</source>
+        <extracomment>The hint below the fields: the score is kept under the name, so a player who signs in under another one starts from nothing. A screen reader hears it with each field.</extracomment>
         <translation>Always sign in with the same name to carry on with your score!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Anmelden</source>
+        <extracomment>The button that signs in with the names given (&quot;sign in&quot;); 75 pixels wide.</extracomment>
         <translation>Sign In</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Anmeldung beenden</source>
+        <extracomment>The tooltip of the button &quot;Anmelden&quot; (&quot;finish the sign-in&quot;).</extracomment>
         <translation>Finish signing in</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Ende</source>
+        <extracomment>The button that ends the program (&quot;end&quot;).</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Programm beenden</source>
+        <extracomment>The tooltip of the button &quot;Ende&quot;.</extracomment>
         <translation>Quit Ternio</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <location line="+2"/>
         <source>Bitte alle Felder ausfüllen!</source>
+        <extracomment>The message line above the fields, when the surname or the first name is missing (&quot;please fill in all fields&quot;).</extracomment>
         <translation>Please fill in both names!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Bitte kein / oder \ im Nachnamen!</source>
+        <extracomment>The message line when the surname holds a slash or a backslash, which the name of the score file cannot hold.</extracomment>
         <translation>No / or \ in the last name, please!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Dieser Name wird schon in einem anderen Spiel benutzt!</source>
+        <extracomment>The message line when another game running in the same folder is already signed in under this surname.</extracomment>
         <translation>This name is already in use in another game!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Doppelte Anmeldung nicht verhinderbar! Nochmals anmelden.</source>
+        <extracomment>The message line when the program cannot keep a second game from signing in under the same surname (its score could be overwritten): &quot;A double sign-in cannot be prevented! Sign in again.&quot; Signing in again goes on all the same.</extracomment>
         <translation>Cannot keep a second game off this name! Sign in again.</translation>
     </message>
 </context>
 <context>
     <name>StartWindow</name>
     <message>
-        <location filename="../shell/Abfrage.cpp" line="+15"/>
+        <location filename="../shell/Abfrage.cpp" line="+17"/>
         <source>Spielen oder Anleitung</source>
+        <extracomment>The title of the window that follows the sign-in and asks whether to play or to read the rules first (&quot;play or instructions&quot;).</extracomment>
         <translation>Play or Read the Rules</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Willkommen bei Ternio</source>
+        <extracomment>The heading of the window; &quot;Ternio&quot; is the game&apos;s name.</extracomment>
         <translation>Welcome to Ternio</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Spielen</source>
+        <extracomment>The button that leads into the game window (&quot;play&quot;). Its buttons are 75 pixels wide.</extracomment>
         <translation>Play</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Spiel starten</source>
+        <extracomment>The tooltip of the button &quot;Spielen&quot;.</extracomment>
         <translation>Start the game</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Anleitung</source>
+        <extracomment>The button that opens the rules of the game (&quot;instructions&quot;).</extracomment>
         <translation>Rules</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Spielanleitung aufrufen</source>
+        <extracomment>The tooltip of the button &quot;Anleitung&quot;.</extracomment>
         <translation>Read how to play</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Ende</source>
+        <extracomment>The button that ends this window and goes back to the sign-in window (&quot;end&quot;); the program goes on.</extracomment>
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Zurück zur Anmeldung</source>
+        <extracomment>The tooltip of the button &quot;Ende&quot;: it leads back to the sign-in.</extracomment>
         <translation>Back to signing in</translation>
     </message>
 </context>
 <context>
     <name>SupportWindow</name>
     <message>
-        <location filename="../shell/support.cpp" line="+25"/>
+        <location filename="../shell/support.cpp" line="+27"/>
         <source>Support</source>
+        <extracomment>The title of the window with the addresses to write to about the program.</extracomment>
         <translation>Support</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Ternio-Team</source>
+        <extracomment>The name of the program&apos;s authors, the first line above the two e-mail addresses.</extracomment>
         <translation>Ternio Team</translation>
     </message>
 </context>
