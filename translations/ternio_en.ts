@@ -130,42 +130,49 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>EvaluationWindow</name>
     <message>
-        <location filename="../scores/Auswert.cpp" line="+37"/>
+        <location filename="../scores/Auswert.cpp" line="+50"/>
         <source>Auswertung</source>
+        <extracomment>The title of the window that shows, after the game, how many games each player won, how many were drawn, and each one&apos;s share of all games.</extracomment>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Spieler1 gewonnen:</source>
+        <extracomment>The caption of the first row: the number of games player 1 (yellow) won, and its share, follow in columns of their own. At most about 110 pixels wide.</extracomment>
         <translation>Player 1 wins:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Spieler2 gewonnen:</source>
+        <extracomment>The caption of the row of the games player 2 (green) won.</extracomment>
         <translation>Player 2 wins:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Ende</source>
+        <extracomment>The button that ends the program.</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Programm beenden</source>
+        <extracomment>The tooltip of the button &quot;Ende&quot;.</extracomment>
         <translation>Quit Ternio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Unentschieden:</source>
+        <extracomment>The caption of the row of the games that ended in a draw.</extracomment>
         <translation>Draws:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Anzahl der Spiele:</source>
+        <extracomment>The caption of the last row: the number of all games, whose share is &quot;100 %&quot;.</extracomment>
         <translation>Games played:</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-41"/>
         <source>%1 %2</source>
         <comment>percentage</comment>
         <extracomment>A share of the games in the evaluation window: %1 is the number, %2 the percent sign. Write them as your language writes a percentage (English &quot;50%&quot;).</extracomment>
@@ -175,164 +182,227 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>GameWindow</name>
     <message>
-        <location filename="../game/ternio.cpp" line="+43"/>
+        <location filename="../game/ternio.cpp" line="+45"/>
         <source>Hier klicken um Farbe zu setzen</source>
+        <extracomment>The tooltip of each of the nine cells of the board: a click gives the cell the colour of the player whose turn it is.</extracomment>
         <translation>Click to claim this square</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Spieler 1 (Gelb)</source>
+        <extracomment>The turn button of player 1, who plays yellow; checked while it is player 1&apos;s turn. A screen reader names the player so in &quot;%1 ist am Zug.&quot;</extracomment>
         <translation>Player 1 (Yellow)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Spieler 2 (Grün)</source>
+        <extracomment>The turn button of player 2, who plays green; named so in &quot;%1 ist am Zug.&quot; as well.</extracomment>
         <translation>Player 2 (Green)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Spieler1 gewonnen:</source>
+        <extracomment>A caption in the status bar below the board: the number of games player 1 has won follows in a panel of its own. About 100 pixels wide.</extracomment>
         <translation>Player 1 wins:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Spieler2 gewonnen:</source>
+        <extracomment>The status bar&apos;s caption of the games player 2 has won, as wide as player 1&apos;s.</extracomment>
         <translation>Player 2 wins:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Unentschieden:</source>
+        <extracomment>The status bar&apos;s caption of the games that ended in a draw; the number follows. About 80 pixels wide.</extracomment>
         <translation>Draws:</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+18"/>
         <source>Neu</source>
+        <extracomment>The button beside the board that clears it for a new game (the same as the item &quot;Neu&quot; of the menu &quot;&amp;Datei&quot;).
+----------
+The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game.</extracomment>
         <translation>New</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-16"/>
         <source>Neues Spiel beginnen</source>
+        <extracomment>The tooltip of the button &quot;Neu&quot;.</extracomment>
         <translation>Start a new game</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>&amp;Datei</source>
+        <extracomment>The game window&apos;s first menu, with &quot;Neu&quot; and &quot;Beenden&quot;. The letter after &quot;&amp;&quot; opens it with Alt.</extracomment>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dateimenü aufrufen</source>
+        <extracomment>The hint of the menu &quot;&amp;Datei&quot;, kept with it; nothing shows it yet.</extracomment>
         <translation>Open the File menu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Beenden</source>
+        <extracomment>The item of the menu &quot;&amp;Datei&quot; that saves the score, leaves the game and opens the evaluation window.</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Hilfe</source>
+        <extracomment>The game window&apos;s second menu, with &quot;Spielanleitung&quot; and &quot;Info&quot;. The letter after &quot;&amp;&quot; opens it with Alt.</extracomment>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Hilfemenü aufrufen</source>
+        <extracomment>The hint of the menu &quot;&amp;Hilfe&quot;, kept with it; nothing shows it yet.</extracomment>
         <translation>Open the Help menu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Spielanleitung</source>
+        <extracomment>The item of the menu &quot;&amp;Hilfe&quot; that opens the instructions window.</extracomment>
         <translation>How to Play</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Info</source>
+        <extracomment>The item of the menu &quot;&amp;Hilfe&quot; that opens the information window (author, version, support).</extracomment>
         <translation>About</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+134"/>
         <source>Das Spiel ist aus. %1</source>
+        <extracomment>Heard on a press of a cell after the game has ended: %1 is the result line above the board, a sentence of its own (&quot;Gelb hat gewonnen, ...&quot;).</extracomment>
         <translation>The game is over. %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Feld %1 gehört schon %2.</source>
+        <extracomment>Heard on a press of a cell a player has already taken: %1 is the cell&apos;s number (1 to 9, row by row from the top left), %2 who holds it, the word for player 1&apos;s or player 2&apos;s colour that this sentence takes.</extracomment>
         <translation>Square %1 is already taken by %2.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Feld %1 %2.</source>
+        <extracomment>Heard when a player takes a cell: %1 is the cell&apos;s number (1 to 9, row by row from the top left), %2 the colour of whoever took it, the word this sentence takes (&quot;Feld 5 Gelb.&quot;: cell 5 is now yellow&apos;s).</extracomment>
         <translation>%2 takes square %1.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+136"/>
         <source>Gelb</source>
+        <comment>who holds a cell already</comment>
+        <extracomment>Who holds a cell, in &quot;Feld %1 gehört schon %2.&quot;: player 1, who plays yellow.</extracomment>
         <translation>Yellow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+4"/>
         <source>Grün</source>
+        <comment>who holds a cell already</comment>
+        <extracomment>Who holds a cell, in &quot;Feld %1 gehört schon %2.&quot;: player 2, who plays green.</extracomment>
         <translation>Green</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <source>Neues Spiel. Alle Felder sind frei.</source>
-        <translation>New game. All squares are empty.</translation>
+        <location line="+4"/>
+        <source>Gelb</source>
+        <comment>who takes a cell</comment>
+        <extracomment>Who has just taken a cell, in &quot;Feld %1 %2.&quot;: player 1, who plays yellow.</extracomment>
+        <translation>Yellow</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 ist am Zug.</source>
-        <translation>%1 to play.</translation>
+        <location line="+4"/>
+        <source>Grün</source>
+        <comment>who takes a cell</comment>
+        <extracomment>Who has just taken a cell, in &quot;Feld %1 %2.&quot;: player 2, who plays green.</extracomment>
+        <translation>Green</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+4"/>
+        <source>Gelb</source>
+        <comment>whose a cell is</comment>
+        <extracomment>Whose a cell is, in its name &quot;Feld %1, %2&quot; and alone, as what a screen reader reads of it: player 1&apos;s, yellow.</extracomment>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grün</source>
+        <comment>whose a cell is</comment>
+        <extracomment>Whose a cell is, in its name &quot;Feld %1, %2&quot; and alone: player 2&apos;s, green.</extracomment>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>frei</source>
+        <comment>whose a cell is</comment>
+        <extracomment>Whose a cell is, in its name &quot;Feld %1, %2&quot; and alone: no player&apos;s yet.</extracomment>
         <translation>empty</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-90"/>
+        <source>Neues Spiel. Alle Felder sind frei.</source>
+        <extracomment>Heard when a new game starts; &quot;%1 ist am Zug.&quot; follows.</extracomment>
+        <translation>New game. All squares are empty.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 ist am Zug.</source>
+        <extracomment>Heard whenever the turn passes, and after a new game: %1 is the caption of the turn button of the player to play, &quot;Spieler 1 (Gelb)&quot; or &quot;Spieler 2 (Grün)&quot;.</extracomment>
+        <translation>%1 to play.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>Feld %1, %2</source>
+        <extracomment>What a screen reader names a cell of the board by: %1 is its number (1 to 9, row by row from the top left), %2 whose it is (&quot;frei&quot;, or the colour of the player who took it). Keep the number first: a player moving over the board hears it before the owner.</extracomment>
         <translation>Square %1, %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Das Spiel ohne Speichern beenden?</source>
+        <extracomment>An error box asks this when the score cannot be saved on leaving the game; the error&apos;s own message stands above it. &quot;Ja&quot; leaves without the score, &quot;Nein&quot; stays in the game.</extracomment>
         <translation>Quit the game without saving?</translation>
     </message>
     <message>
-        <location filename="../game/ternio.h" line="+23"/>
+        <location filename="../game/ternio.h" line="+27"/>
         <source>Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken</source>
+        <extracomment>The result line above the board when player 1 (yellow) has won. &quot;Datei/Neu&quot; is the menu command that starts the next game: the item &quot;Neu&quot; of the menu &quot;&amp;Datei&quot;; name them as your translation of those two does. A screen reader hears the line too, as a sentence of its own.</extracomment>
         <translation>Yellow wins! Choose File/New to play again.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken</source>
+        <extracomment>The result line when player 2 (green) has won; &quot;Datei/Neu&quot; as in the message of player 1&apos;s win.</extracomment>
         <translation>Green wins! Choose File/New to play again.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken</source>
+        <extracomment>The result line of a draw: the board is full and neither player has a row (&quot;both have lost&quot;); &quot;Datei/Neu&quot; as in the messages of a win.</extracomment>
         <translation>It&apos;s a draw! Choose File/New to play again.</translation>
     </message>
     <message>
-        <location filename="../game/ternio.cpp" line="-299"/>
+        <location filename="../game/ternio.cpp" line="-360"/>
         <source>Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt die Farbe.</source>
+        <extracomment>What a screen reader reads of the game window while the board is on the keys: how to reach a cell and take it. Name the keys as your language&apos;s keyboards do.</extracomment>
         <translation>Tab leads to the board, the arrow keys choose a square, Space or Enter claims it.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es auf die Tasten.</source>
+        <extracomment>What a screen reader reads of the game window while the board is not on the keys: how to bring it there. &quot;ternio --keyboard&quot; is the command and its option, as typed.</extracomment>
         <translation>The board is played with the mouse; &apos;ternio --keyboard&apos; puts it on the keys.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-82"/>
         <source>Ctrl+N</source>
         <extracomment>The shortcut of &quot;Neu&quot;, in Qt&apos;s portable form: Ctrl stands for the Ctrl key, whatever the language calls it.</extracomment>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Ctrl+B</source>
         <extracomment>The shortcut of &quot;Beenden&quot; (Quit), in Qt&apos;s portable form: the key the language&apos;s desktops quit with.</extracomment>
         <translation>Ctrl+Q</translation>

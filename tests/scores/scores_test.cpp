@@ -6,6 +6,7 @@
 
 #include "game/ternio.h"
 #include "platform/Application.h"
+#include "platform/RunTime.h"
 #include "scores/Auswert.h"
 #include "scores/ScoreFile.h"
 #include "scores/anmeld.h"
@@ -598,6 +599,23 @@ TEST_F(ScoresTest, TheEvaluationShowsCountsGamesAndTruncatedShares)
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(shares[i], c.shares[i]) << context << " share " << i;
     }
+}
+
+// Catches counts written in other digits than the shares beside them, which
+// are written as the language of the windows writes numbers.
+TEST_F(ScoresTest, TheEvaluationWritesCountsInTheDigitsOfItsShares)
+{
+    SetFormatLocale(QLocale(QLatin1String("ar-EG")));
+    const auto restore = qScopeGuard([] { SetFormatLocale(FormatLocaleFor(Application->Language, QLocale::system())); });
+    Player1Wins = 1;
+    Player2Wins = 2;
+    DrawCount = 0;
+    std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+    EXPECT_EQ(evaluation->Label4->Caption(), QStringLiteral("١"));
+    EXPECT_EQ(evaluation->Label5->Caption(), QStringLiteral("٢"));
+    EXPECT_EQ(evaluation->Label6->Caption(), QStringLiteral("٠"));
+    EXPECT_EQ(evaluation->Label8->Caption(), QStringLiteral("٣"));
+    EXPECT_TRUE(evaluation->Label9->Caption().startsWith(QStringLiteral("٣٣"))) << evaluation->Label9->Caption().toStdString();
 }
 
 // The evaluation window opens with the focus on "Ende", which ends the program.
