@@ -38,6 +38,8 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
         cell->SetBounds(80 + 72 * (i % 3), 88 + 64 * (i / 3), 65, 57);
         cell->Color = clWhite;
         cell->TabStop = false;
+        //: The tooltip of each of the nine cells of the board: a click gives
+        //: the cell the colour of the player whose turn it is.
         cell->Hint = tr("Hier klicken um Farbe zu setzen");
         cell->ShowHint = true;
         cell->TabOrder = i;
@@ -47,20 +49,31 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     RadioButton1 = new TRadioButton(this, "RadioButton1");
     RadioButton1->SetBounds(344, 112, 113, 49);
+    //: The turn button of player 1, who plays yellow; checked while it is
+    //: player 1's turn. A screen reader names the player so in "%1 ist am Zug."
     RadioButton1->Caption = tr("Spieler 1 (Gelb)");
     RadioButton1->TabOrder = 9;
 
     RadioButton2 = new TRadioButton(this, "RadioButton2");
     RadioButton2->SetBounds(344, 168, 113, 41);
+    //: The turn button of player 2, who plays green; named so in "%1 ist am
+    //: Zug." as well.
     RadioButton2->Caption = tr("Spieler 2 (Grün)");
     RadioButton2->TabOrder = 10;
 
     StatusBar1 = new TStatusBar(this, "StatusBar1");
     for (const auto& [text, width, alignment] : {
+             //: A caption in the status bar below the board: the number of
+             //: games player 1 has won follows in a panel of its own. About 100
+             //: pixels wide.
              std::tuple{QT_TR_NOOP("Spieler1 gewonnen:"), 100, taLeftJustify},
              {"0", 30, taCenter},
+             //: The status bar's caption of the games player 2 has won, as
+             //: wide as player 1's.
              {QT_TR_NOOP("Spieler2 gewonnen:"), 100, taLeftJustify},
              {"0", 30, taCenter},
+             //: The status bar's caption of the games that ended in a draw; the
+             //: number follows. About 80 pixels wide.
              {QT_TR_NOOP("Unentschieden:"), 82, taLeftJustify},
              {"0", 30, taCenter},
              {"", 75, taCenter},
@@ -75,7 +88,10 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(344, 248, 75, 25);
+    //: The button beside the board that clears it for a new game (the same as
+    //: the item "Neu" of the menu "&Datei").
     Button1->Caption = tr("Neu");
+    //: The tooltip of the button "Neu".
     Button1->Hint = tr("Neues Spiel beginnen");
     Button1->ShowHint = true;
     Button1->TabOrder = 12;
@@ -88,21 +104,33 @@ TForm1::TForm1(TForm* owner) : TForm(owner)
     Memo1->TabOrder = 13;
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
+    //: The game window's first menu, with "Neu" and "Beenden". The letter after
+    //: "&" opens it with Alt.
     Datei1 = MainMenu1->Add("Datei1", tr("&Datei"));
+    //: The hint of the menu "&Datei", kept with it; nothing shows it yet.
     Datei1->Hint = tr("Dateimenü aufrufen");
+    //: The item of the menu "&Datei" that clears the board for a new game.
     Neu1 = Datei1->Add("Neu1", tr("Neu"),
                        //: The shortcut of "Neu", in Qt's portable form: Ctrl stands
                        //: for the Ctrl key, whatever the language calls it.
                        TextToShortCut(tr("Ctrl+N")));
     N1 = Datei1->Add("N1", "-");
+    //: The item of the menu "&Datei" that saves the score, leaves the game and
+    //: opens the evaluation window.
     Beenden1 = Datei1->Add("Beenden1", tr("Beenden"),
                            //: The shortcut of "Beenden" (Quit), in Qt's portable
                            //: form: the key the language's desktops quit with.
                            TextToShortCut(tr("Ctrl+B")));
+    //: The game window's second menu, with "Spielanleitung" and "Info". The
+    //: letter after "&" opens it with Alt.
     Hilfe1 = MainMenu1->Add("Hilfe1", tr("&Hilfe"));
+    //: The hint of the menu "&Hilfe", kept with it; nothing shows it yet.
     Hilfe1->Hint = tr("Hilfemenü aufrufen");
+    //: The item of the menu "&Hilfe" that opens the instructions window.
     Spielanleitung1 = Hilfe1->Add("Spielanleitung1", tr("Spielanleitung"));
     N3 = Hilfe1->Add("N3", "-");
+    //: The item of the menu "&Hilfe" that opens the information window
+    //: (author, version, support).
     TMenuItem* const Info2 = Hilfe1->Add("Info2", tr("Info"));
 
     Timer1 = new OnDemandTimer(this, "Timer1");
@@ -165,10 +193,17 @@ TForm1::~TForm1()
 void TForm1::FollowBoardKeys()
 {
     const bool on = BoardKeysAsked || screenReaderRuns_;
-    setAccessibleDescription(on ? tr("Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder "
-                                     "Eingabe setzt die Farbe.")
-                                : tr("Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es "
-                                     "auf die Tasten."));
+    //: What a screen reader reads of the game window while the board is on
+    //: the keys: how to reach a cell and take it. Name the keys as your
+    //: language's keyboards do.
+    const QString byKeys = tr("Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder "
+                              "Eingabe setzt die Farbe.");
+    //: What a screen reader reads of the game window while the board is not on
+    //: the keys: how to bring it there. "ternio --keyboard" is the command and
+    //: its option, as typed.
+    const QString byMouse = tr("Das Spielfeld ist mit der Maus zu spielen; »ternio --keyboard« bringt es "
+                               "auf die Tasten.");
+    setAccessibleDescription(on ? byKeys : byMouse);
     if (on == boardOnKeys_)
         return;
     boardOnKeys_ = on;
@@ -231,10 +266,17 @@ void TForm1::CellLockedPress(TObject* Sender)
         return;
     }
     if (GameOutcome() != Outcome::Open) {
+        //: Heard on a press of a cell after the game has ended: %1 is the
+        //: result line above the board, a sentence of its own ("Gelb hat
+        //: gewonnen, ...").
         AnnounceToScreenReader(this, tr("Das Spiel ist aus. %1").arg(Label1->Caption()));
         return;
     }
-    AnnounceToScreenReader(this, tr("Feld %1 gehört schon %2.").arg(cell).arg(CellOwner(cell)));
+    //: Heard on a press of a cell a player has already taken: %1 is the
+    //: cell's number (1 to 9, row by row from the top left), %2 who holds it,
+    //: the word for player 1's or player 2's colour that this sentence takes.
+    AnnounceToScreenReader(this,
+                           tr("Feld %1 gehört schon %2.").arg(CellNumber(cell), CellOwner(cell, OwnerIn::Refusal)));
     AnnounceTurn();
 }
 
@@ -280,7 +322,10 @@ void TForm1::Move(int cell)
 
 QString TForm1::MoveSaid(int cell) const
 {
-    return tr("Feld %1 %2.").arg(cell).arg(CellOwner(cell));
+    //: Heard when a player takes a cell: %1 is the cell's number (1 to 9, row
+    //: by row from the top left), %2 the colour of whoever took it, the word
+    //: this sentence takes ("Feld 5 Gelb.": cell 5 is now yellow's).
+    return tr("Feld %1 %2.").arg(CellNumber(cell), CellOwner(cell, OwnerIn::Move));
 }
 
 void TForm1::CountWin(Player winner)
@@ -349,6 +394,7 @@ void TForm1::Neu1Click(TObject*)
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)
         DescribeCell(cell);
+    //: Heard when a new game starts; "%1 ist am Zug." follows.
     AnnounceToScreenReader(this, tr("Neues Spiel. Alle Felder sind frei."));
     AnnounceTurn();
 }
@@ -357,6 +403,9 @@ void TForm1::Neu1Click(TObject*)
 void TForm1::AnnounceTurn()
 {
     const TRadioButton* turn = RadioButton1->Checked ? RadioButton1 : RadioButton2;
+    //: Heard whenever the turn passes, and after a new game: %1 is the caption
+    //: of the turn button of the player to play, "Spieler 1 (Gelb)" or
+    //: "Spieler 2 (Grün)".
     AnnounceToScreenReader(this, tr("%1 ist am Zug.").arg(turn->Caption()));
 }
 
@@ -402,19 +451,59 @@ QString TForm1::Shown(const QString& message)
     return tr(message.toUtf8().constData());
 }
 
-// Follows the claim, not the colour, which blinks.
-QString TForm1::CellOwner(int cell) const
+// Follows the claim, not the colour, which blinks. Each sentence that says whose
+// a cell is has its own words for it: a language may decline a player's name,
+// or make a colour agree with its word for a cell. Only a cell's name speaks of
+// a free cell; the others are said of taken cells alone.
+QString TForm1::CellOwner(int cell, OwnerIn sentence) const
 {
     const auto index = std::size_t(cell - 1);
-    return YellowCell[index] ? tr("Gelb") : GreenCell[index] ? tr("Grün") : tr("frei");
+    const bool yellow = YellowCell[index] != 0;
+    const bool green = GreenCell[index] != 0;
+    if (sentence == OwnerIn::Refusal && yellow)
+        //: Who holds a cell, in "Feld %1 gehört schon %2.": player 1, who
+        //: plays yellow.
+        return tr("Gelb", "who holds a cell already");
+    if (sentence == OwnerIn::Refusal && green)
+        //: Who holds a cell, in "Feld %1 gehört schon %2.": player 2, who
+        //: plays green.
+        return tr("Grün", "who holds a cell already");
+    if (sentence == OwnerIn::Move && yellow)
+        //: Who has just taken a cell, in "Feld %1 %2.": player 1, who plays
+        //: yellow.
+        return tr("Gelb", "who takes a cell");
+    if (sentence == OwnerIn::Move && green)
+        //: Who has just taken a cell, in "Feld %1 %2.": player 2, who plays
+        //: green.
+        return tr("Grün", "who takes a cell");
+    if (yellow)
+        //: Whose a cell is, in its name "Feld %1, %2" and alone, as what a
+        //: screen reader reads of it: player 1's, yellow.
+        return tr("Gelb", "whose a cell is");
+    if (green)
+        //: Whose a cell is, in its name "Feld %1, %2" and alone: player 2's,
+        //: green.
+        return tr("Grün", "whose a cell is");
+    //: Whose a cell is, in its name "Feld %1, %2" and alone: no player's yet.
+    return tr("frei", "whose a cell is");
+}
+
+// Cell numbers are written as the language of the windows writes numbers.
+QString TForm1::CellNumber(int cell)
+{
+    return FormatLocale().toString(cell);
 }
 
 // The cells carry no text. Flat review reads a control's name alone, so the name
 // says whose the cell is as well, after the number a script finds it by.
 void TForm1::DescribeCell(int cell)
 {
-    const QString owner = CellOwner(cell);
-    Cell(cell)->setAccessibleName(tr("Feld %1, %2").arg(cell).arg(owner));
+    const QString owner = CellOwner(cell, OwnerIn::CellName);
+    //: What a screen reader names a cell of the board by: %1 is its number (1
+    //: to 9, row by row from the top left), %2 whose it is ("frei", or the
+    //: colour of the player who took it). Keep the number first: a player
+    //: moving over the board hears it before the owner.
+    Cell(cell)->setAccessibleName(tr("Feld %1, %2").arg(CellNumber(cell), owner));
     Cell(cell)->setAccessibleDescription(owner);
 }
 
@@ -443,6 +532,9 @@ void TForm1::SaveScore()
     try {
         RunningScore.Save(ScoreFileName);
     } catch (const EStreamError& error) {
+        //: An error box asks this when the score cannot be saved on leaving the
+        //: game; the error's own message stands above it. "Ja" leaves without
+        //: the score, "Nein" stays in the game.
         const QString question = ErrorBoxText(error.Message()) + QStringLiteral("\n\n") + tr("Das Spiel ohne Speichern beenden?");
         if (Application->MessageBox(question, Application->Title, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES)
             Abort();

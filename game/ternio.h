@@ -17,13 +17,22 @@
 #include <chrono>
 
 // The messages of the result line, as written; the game window shows them in
-// the player's language (TForm1::Shown).
+// the player's language (TForm1::Shown), so they are marked with the context
+// the game window's texts are looked up in.
+//: The result line above the board when player 1 (yellow) has won. "Datei/Neu"
+//: is the menu command that starts the next game: the item "Neu" of the menu
+//: "&Datei"; name them as your translation of those two does. A screen reader
+//: hears the line too, as a sentence of its own.
 inline const QString YellowWinMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Gelb hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+//: The result line when player 2 (green) has won; "Datei/Neu" as in the
+//: message of player 1's win.
 inline const QString GreenWinMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Grün hat gewonnen, für ein weiteres Spiel bitte Datei/Neu klicken"));
+//: The result line of a draw: the board is full and neither player has a row
+//: ("both have lost"); "Datei/Neu" as in the messages of a win.
 inline const QString DrawMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
+    QStringLiteral(QT_TRANSLATE_NOOP("GameWindow", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"));
 
 // Whether the player asked for the board on the keys without a screen reader
 // (--keyboard, TERNIO_KEYBOARD=1): for a player who cannot use a mouse.
@@ -32,8 +41,9 @@ inline bool BoardKeysAsked = false;
 // The game window: the board, whose turn it is, the result line, the running
 // score in the status bar, and the clock and blinking line on two timers.
 class TForm1 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm1)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(GameWindow)
 
 public:
     explicit TForm1(TForm* owner);
@@ -107,7 +117,10 @@ private:
     void DetectDraw();
     void ShowScore();
     bool PaintCompleteLines(TColor yellowLines, TColor greenLines);
-    QString CellOwner(int cell) const;
+    // The sentences that say whose a cell is, each with words of its own.
+    enum class OwnerIn { CellName, Refusal, Move };
+    QString CellOwner(int cell, OwnerIn sentence) const;
+    static QString CellNumber(int cell);
     void DescribeCell(int cell);
     void AnnounceTurn();
     void SaveScore();

@@ -18,7 +18,10 @@ QString ErrorBoxText(const QString& message)
 
 void Abort()
 {
-    throw EAbort(QCoreApplication::translate("Errors", "Vorgang abgebrochen"));
+    //: The message of the silent error that ends an action whose failure the
+    //: user has already been told of ("operation aborted"); no error box shows
+    //: it.
+    throw EAbort(QCoreApplication::translate("ErrorBox", "Vorgang abgebrochen"));
 }
 
 void HandleException() noexcept
@@ -33,6 +36,8 @@ void HandleException() noexcept
     } catch (const std::exception& error) {
         Application->ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Application->ShowException(QCoreApplication::translate("Errors", "Unbekannter Fehler"));
+        //: An error box's message for an error that carries no message of its
+        //: own ("unknown error"). The box adds a full stop.
+        Application->ShowException(QCoreApplication::translate("ErrorBox", "Unbekannter Fehler"));
     }
 }

@@ -8,9 +8,11 @@
 #include <string>
 
 // The errors that handlers raise. Each carries the message the error box shows,
-// in the language the windows speak. A handler catches only one it can answer
-// (the game window asks whether to leave without saving when the score cannot be
-// written); every other reaches the boundary below, Guarded, which reports it.
+// in the language the windows speak; wherever an error is raised, its message
+// is translated under "ErrorBox", which tells a translator where it shows. A
+// handler catches only one it can answer (the game window asks whether to leave
+// without saving when the score cannot be written); every other reaches the
+// boundary below, Guarded, which reports it.
 class Exception : public std::exception {
 public:
     explicit Exception(QString message);

@@ -158,7 +158,11 @@ void TForm::Show()
 void TForm::SetFocus()
 {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(QCoreApplication::translate("Forms", "Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
+        //: An error box's message when the program would give the focus to a
+        //: window that is disabled or not shown: a fault of the program, not
+        //: of the user. The box adds a full stop.
+        throw EInvalidOperation(
+            QCoreApplication::translate("ErrorBox", "Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
     raise();
     activateWindow();
 }

@@ -109,7 +109,11 @@ std::int32_t StrToInt(const QString& text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw EConvertError(QCoreApplication::translate("RunTime", "'%1' ist kein gültiger Integerwert").arg(text));
+    //: An error box's message when a text that should be a whole number is
+    //: none, such as a line of a file that was edited by hand: %1 is that text,
+    //: as it stands. "Integerwert": integer value. Quote it as your language
+    //: quotes; the box adds a full stop.
+    throw EConvertError(QCoreApplication::translate("ErrorBox", "'%1' ist kein gültiger Integerwert").arg(text));
 }
 
 QString IntToStr(std::int32_t value)

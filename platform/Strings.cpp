@@ -16,22 +16,33 @@
 
 void CannotOpen(const QString& fileName)
 {
-    throw EFOpenError(QCoreApplication::translate("Strings", "Datei %1 kann nicht geöffnet werden").arg(fileName));
+    //: An error box's message when a file cannot be opened to be read: %1 is
+    //: the file's name, as the program names it (it may be empty). The box
+    //: adds a full stop.
+    throw EFOpenError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht geöffnet werden").arg(fileName));
 }
 
 void CannotCreate(const QString& fileName)
 {
-    throw EFCreateError(QCoreApplication::translate("Strings", "Datei %1 kann nicht erstellt werden").arg(fileName));
+    //: An error box's message when a file cannot be created or written over:
+    //: %1 is the file's name, as the program names it (it may be empty). The
+    //: box adds a full stop.
+    throw EFCreateError(QCoreApplication::translate("ErrorBox", "Datei %1 kann nicht erstellt werden").arg(fileName));
 }
 
 void CannotRead()
 {
-    throw EReadError(QCoreApplication::translate("Strings", "Stream-Read-Fehler"));
+    //: An error box's message when reading a file that was opened fails
+    //: ("stream read error"); the file is not named. The box adds a full stop.
+    throw EReadError(QCoreApplication::translate("ErrorBox", "Stream-Read-Fehler"));
 }
 
 void CannotWrite()
 {
-    throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
+    //: An error box's message when writing a file that was created fails, the
+    //: disk being full for one ("stream write error"); the file is not named.
+    //: The box adds a full stop.
+    throw EWriteError(QCoreApplication::translate("ErrorBox", "Stream-Write-Fehler"));
 }
 
 QString HiddenNamePrefix()
@@ -90,7 +101,11 @@ void TStrings::LoadFromFile(const QString& fileName)
     // read whole.
     const QByteArray bytes = ReadRegularFile(fileName, capacity_ ? std::optional(*capacity_ + 1) : std::nullopt);
     if (capacity_ && bytes.size() > *capacity_)
-        throw EOutOfResources(QCoreApplication::translate("Strings", "Text überschreitet Memo-Kapazität"));
+        //: An error box's message when a file is larger than the text field
+        //: it is read into can hold ("text exceeds the memo's capacity"; a
+        //: memo is a field of several lines); the file is not named. The box
+        //: adds a full stop.
+        throw EOutOfResources(QCoreApplication::translate("ErrorBox", "Text überschreitet Memo-Kapazität"));
     SetText(QString::fromStdU16String(DecodeWindows1252(std::string_view(bytes.constData(), bytes.size()))));
 }
 

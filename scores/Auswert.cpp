@@ -15,18 +15,29 @@ std::int64_t DrawPercent = 0;
 
 namespace {
 
-// A share as the program's language writes it: the digits and the percent sign
-// of its locale, and between them what the translation sets, a blank in German
-// ("50 %"), none in English ("50%"). Without separators between thousands, like
-// the counts beside the shares.
-QString Share(std::int64_t percent)
+// The counts and shares in the digits of the program's language, without
+// separators between thousands.
+QLocale FiguresLocale()
 {
     QLocale locale = FormatLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString Count(std::int64_t count)
+{
+    return FiguresLocale().toString(qlonglong(count));
+}
+
+// A share as the program's language writes it: the number and the percent sign
+// of its locale, and between them what the translation sets, a blank in German
+// ("50 %"), none in English ("50%").
+QString Share(std::int64_t percent)
+{
     //: A share of the games in the evaluation window: %1 is the number, %2 the
     //: percent sign. Write them as your language writes a percentage
     //: (English "50%").
-    return TForm6::tr("%1 %2", "percentage").arg(locale.toString(qlonglong(percent)), locale.percent());
+    return TForm6::tr("%1 %2", "percentage").arg(Count(percent), FiguresLocale().percent());
 }
 
 }  // namespace
@@ -34,6 +45,8 @@ QString Share(std::int64_t percent)
 TForm6::TForm6(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form6"));
+    //: The title of the window that shows, after the game, how many games each
+    //: player won, how many were drawn, and each one's share of all games.
     Caption = tr("Auswertung");
     SetBounds(200, 108, 335, 271);
 
@@ -44,18 +57,27 @@ TForm6::TForm6(TForm* owner) : TForm(owner)
         label->Caption = tr(caption);
         return label;
     };
+    //: The caption of the first row: the number of games player 1 (yellow)
+    //: won, and its share, follow in columns of their own. At most about 110
+    //: pixels wide.
     Label1 = label("Label1", 24, 40, QT_TR_NOOP("Spieler1 gewonnen:"));
+    //: The caption of the row of the games player 2 (green) won.
     Label2 = label("Label2", 24, 80, QT_TR_NOOP("Spieler2 gewonnen:"));
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(120, 200, 75, 25);
+    //: The button that ends the program.
     Button1->Caption = tr("Ende");
+    //: The tooltip of the button "Ende".
     Button1->Hint = tr("Programm beenden");
     Button1->ShowHint = true;
     Button1->TabOrder = 0;
+    //: The caption of the row of the games that ended in a draw.
     Label3 = label("Label3", 24, 120, QT_TR_NOOP("Unentschieden:"));
     Label4 = label("Label4", 136, 40);
     Label5 = label("Label5", 136, 80);
     Label6 = label("Label6", 136, 120);
+    //: The caption of the last row: the number of all games, whose share is
+    //: "100 %".
     Label7 = label("Label7", 24, 160, QT_TR_NOOP("Anzahl der Spiele:"));
     Label8 = label("Label8", 136, 160);
     Label9 = label("Label9", 200, 40);
@@ -76,11 +98,11 @@ void TForm6::FormCreate(TObject*)
     const std::int64_t player1Wins = RunningScore.Value(Player1Wins);
     const std::int64_t player2Wins = RunningScore.Value(Player2Wins);
     const std::int64_t drawCount = RunningScore.Value(DrawCount);
-    Label4->Caption = IntToStr(RunningScore.Value(Player1Wins));
-    Label5->Caption = IntToStr(RunningScore.Value(Player2Wins));
-    Label6->Caption = IntToStr(RunningScore.Value(DrawCount));
+    Label4->Caption = Count(player1Wins);
+    Label5->Caption = Count(player2Wins);
+    Label6->Caption = Count(drawCount);
     GameCount = player1Wins + player2Wins + drawCount;
-    Label8->Caption = QString::number(GameCount);
+    Label8->Caption = Count(GameCount);
     if (GameCount <= 0)
         return;
     Label12->Caption = Share(100);

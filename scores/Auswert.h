@@ -20,8 +20,9 @@ extern std::int64_t DrawPercent;
 // The evaluation window, created when the game is left and owned by the game
 // window: each count, the number of games and each count's share.
 class TForm6 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm6)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(EvaluationWindow)
 
 public:
     explicit TForm6(TForm* owner);

@@ -18,8 +18,9 @@ extern ScoreClaim ScoreFileClaim;
 
 // The sign-in window, the application's main window for the whole run.
 class TForm7 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm7)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(SignInWindow)
 
 public:
     explicit TForm7(TForm* owner);

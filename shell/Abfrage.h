@@ -10,8 +10,9 @@
 
 // The start window: play, read the instructions, or go back to the sign-in.
 class TForm3 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm3)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(StartWindow)
 
 public:
     explicit TForm3(TForm* owner);

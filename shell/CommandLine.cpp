@@ -55,6 +55,11 @@ QString Said(const QTranslator* language, const char* text)
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+//: What "ternio --help" prints in a terminal. Keep the options, "ternio",
+//: "TERNIO_KEYBOARD=1", "xcb", "wayland" and "man ternio" as they are; NAME,
+//: ANZEIGE (display) and STIL (style) stand for the value an option takes and
+//: may be translated. Keep the explanations in one column, and every line
+//: within 79 characters.
 constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Aufruf: ternio [OPTION]...\n"
@@ -78,6 +83,9 @@ CommandLine Refused(const QTranslator* language, const char* problem, const QStr
     line.exitCode = 2;
     line.error = QStringLiteral("ternio: %1\n%2\n")
                      .arg(Said(language, problem).arg(argument),
+                          //: The second line of every refused command line, on
+                          //: standard error: "ternio --help" is a command, as
+                          //: typed. Quote it as your language quotes.
                           Said(language, QT_TRANSLATE_NOOP("CommandLine", "»ternio --help« zeigt die Optionen.")));
     return line;
 }
@@ -106,13 +114,23 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* lan
             continue;
         }
         if (!argument.startsWith(u'-') || argument == u"-")
+            //: Printed on standard error after "ternio: " when the command line
+            //: holds a word that is no option: %1 is that word, as typed. Begin
+            //: in lower case, as a command's error messages do, and end without
+            //: a full stop; "»ternio --help« zeigt die Optionen." follows on a
+            //: line of its own.
             return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument »%1«"), argument);
         const QString option = argument.startsWith(u"--") ? argument.mid(1) : argument;
         if (IsOneOf(option, kQtFlags) || StartsWithOneOf(option, kQtOptionsWithEquals))
             continue;
         if (!IsOneOf(option, kQtOptionsWithValue))
+            //: Printed after "ternio: " for an option that neither Ternio nor Qt
+            //: takes: %1 is the option, as typed. As "unerwartetes Argument »%1«".
             return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option »%1«"), argument);
         if (i + 1 == arguments.size())
+            //: Printed after "ternio: " for a Qt option that needs a value, given
+            //: last and without one ("option %1 lacks its value"): %1 is the
+            //: option, as typed. As "unerwartetes Argument »%1«".
             return Refused(language, QT_TRANSLATE_NOOP("CommandLine", "der Option »%1« fehlt ihr Wert"), argument);
         line.platformChosen = line.platformChosen || option == u"-platform";
         ++i;
@@ -122,6 +140,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QTranslator* lan
 
 QString NoDisplayText(const QTranslator* language)
 {
+    //: Printed on standard error when no window system can be reached. Keep
+    //: "ternio: " in front, the names X11 and Wayland, the two variables, and
+    //: the line's end.
     return Said(language, QT_TRANSLATE_NOOP("CommandLine",
                                             "ternio: keine grafische Anzeige erreichbar; Ternio braucht X11 oder "
                                             "Wayland (DISPLAY oder WAYLAND_DISPLAY).\n"));

@@ -37,6 +37,8 @@ QString ColumnRow(const TLabel* label, const char* caption, int blanks, const QS
 TForm4::TForm4(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form4"));
+    //: The title of the window that the game's menu item "Info" opens: the
+    //: author, the version, and a button to the support window.
     Caption = tr("Information");
     SetBounds(317, 169, 215, 249);
     // Escape closes it as its close box does.
@@ -62,6 +64,8 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
 
     Label4 = new TLabel(Panel1, "Label4");
     Label4->SetBounds(64, 128, 53, 14);
+    //: A word in red below the disclaimer: the program costs nothing. About
+    //: 53 pixels wide.
     Label4->Caption = tr("Freeware");
     Label4->Font = TFont{"Arial", -11, clRed, fsBold};
 
@@ -84,11 +88,15 @@ TForm4::TForm4(TForm* owner) : TForm(owner)
     Image1 = new TImage(Panel1, "Image1");
     Image1->SetBounds(136, 112, 33, 33);
     Image1->Picture = QIcon(QStringLiteral(":/MAINICON.ico"));
+    //: What a screen reader names the picture in the window by: the
+    //: program's icon.
     Image1->setAccessibleName(tr("Programmsymbol"));
 
     // Created after the panel, the button lies in front of its lower part.
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(56, 176, 75, 25);
+    //: The button that opens the support window, with the addresses to
+    //: write to.
     Button1->Caption = tr("Support");
     Button1->TabOrder = 1;
 

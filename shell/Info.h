@@ -10,8 +10,9 @@
 
 // The information window: author, version and the support button.
 class TForm4 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm4)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(InformationWindow)
 
 public:
     explicit TForm4(TForm* owner);

@@ -11,6 +11,7 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form2"));
+    //: The title of the window with the rules of the game ("instructions").
     Caption = tr("Spielanleitung");
     SetBounds(200, 108, 544, 375);
     // A window that only tells something: Escape closes it as its close box does.
@@ -21,6 +22,7 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(this, "Label1");
     Label1->SetBounds(160, 8, 265, 23);
+    //: The heading above the rules; "Ternio" is the game's name.
     Label1->Caption = tr("Willkommen bei Ternio");
     Label1->Font = TFont{"Arial Black", -16, clBlack, fsBold | fsItalic | fsUnderline};
 
@@ -33,6 +35,7 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
         const char* caption;
     } body[] = {
         {Label2, "Label2", {16, 40, 307, 13},
+         //: The line that leads into the rules, which follow below it.
          QT_TR_NOOP("Hier ist nun die Spielanleitung für alle, die das Spiel nicht kennen:")},
         {Label3, "Label3", {16, 64, 465, 13},
          //: The first line of the rules, a paragraph broken by hand into six
@@ -68,6 +71,8 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
          //: fifth line began ("... 8 Kombinationen das Spiel zu gewinnen.").
          QT_TR_NOOP("Spiel zu gewinnen.")},
         {Label9, "Label9", {96, 216, 344, 13},
+         //: The line below the rules, above the button that leads into the
+         //: game. Addresses the reader politely.
          QT_TR_NOOP("Ich hoffe Sie haben alles verstanden, sonst probieren Sie es einfach aus.")},
     };
     for (const auto& [label, name, bounds, caption] : body) {
@@ -79,6 +84,8 @@ TForm2::TForm2(TForm* owner) : TForm(owner)
 
     Button1 = new TButton(this, "Button1");
     Button1->SetBounds(192, 264, 153, 49);
+    //: The button that closes the rules and leads into the game ("to the
+    //: game"), in a large font on a button 153 pixels wide.
     Button1->Caption = tr("Zum Spiel");
     Button1->Font = TFont{"Arial Black", -19, clWindowText, 0};
     Button1->TabOrder = 0;

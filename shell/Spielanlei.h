@@ -10,8 +10,9 @@
 
 // The instructions window: the rules of the game, and the way into it.
 class TForm2 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm2)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(InstructionsWindow)
 
 public:
     explicit TForm2(TForm* owner);

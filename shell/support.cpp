@@ -11,6 +11,8 @@ TForm5* Form5 = nullptr;
 TForm5::TForm5(TForm* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("Form5"));
+    //: The title of the window with the addresses to write to about the
+    //: program.
     Caption = tr("Support");
     SetBounds(285, 246, 235, 134);
     // Escape closes it as its close box does.
@@ -23,6 +25,8 @@ TForm5::TForm5(TForm* owner) : TForm(owner)
 
     Label1 = new TLabel(Panel1, "Label1");
     Label1->SetBounds(8, 16, 62, 13);
+    //: The name of the program's authors, the first line above the two
+    //: e-mail addresses.
     Label1->Caption = tr("Ternio-Team");
 
     // The hand and the empty hint only look like a link: the address opens nothing.

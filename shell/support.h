@@ -10,8 +10,9 @@
 
 // The support window: the author's name and contact addresses.
 class TForm5 : public TForm {
-    // The texts the player reads are looked up under this form's name.
-    Q_DECLARE_TR_FUNCTIONS(TForm5)
+    // Its texts are looked up under the window's name, which tells a
+    // translator where they show; the form keeps its own.
+    Q_DECLARE_TR_FUNCTIONS(SupportWindow)
 
 public:
     explicit TForm5(TForm* owner);

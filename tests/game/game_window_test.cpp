@@ -18,7 +18,9 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -569,6 +571,72 @@ TEST_F(GameWindowTest, ACellsNameSaysWhoseItIsFromTheMomentItChanges)
     EXPECT_TRUE(freed.contains("Feld 1, frei") && freed.contains("Feld 5, frei")) << freed.join(" | ").toStdString();
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(name(cell), QStringLiteral("Feld %1, frei").arg(cell));
+}
+
+// Marks every text looked up with a disambiguation by it, so that a test sees
+// which of the words for a cell's owner a sentence took; every other text stays
+// as written.
+class DisambiguationMarker : public QTranslator {
+public:
+    DisambiguationMarker() { QCoreApplication::installTranslator(this); }
+    ~DisambiguationMarker() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* disambiguation, int) const override
+    {
+        if (!disambiguation)
+            return {};
+        return QStringLiteral("%1<%2>").arg(QString::fromUtf8(source), QString::fromUtf8(disambiguation));
+    }
+};
+
+// A language may decline a player's name, or make a colour agree with its word
+// for a cell, so each sentence that says whose a cell is has words of its own
+// for the owner. Catches a sentence that takes another's words, which its
+// translation could then not fit.
+TEST_F(GameWindowTest, EachSentenceAboutACellsOwnerTakesTheWordsMadeForIt)
+{
+    const DisambiguationMarker marker;
+    Form1->RepeatedPressMoment = std::chrono::milliseconds(0);
+    ScreenReaderLog log;
+    Form1->Neu1Click(nullptr);
+    log.Take();
+    EXPECT_EQ(Form1->Cell(5)->accessibleName(), "Feld 5, frei<whose a cell is>");
+    EXPECT_EQ(Form1->Cell(5)->accessibleDescription(), "frei<whose a cell is>");
+    const struct {
+        int cell;
+        QString said;
+        QString name;  // of the pressed cell, after the press
+    } presses[] = {
+        {5, "Feld 5 Gelb<who takes a cell>. Spieler 2 (Grün) ist am Zug.", "Feld 5, Gelb<whose a cell is>"},
+        {1, "Feld 1 Grün<who takes a cell>. Spieler 1 (Gelb) ist am Zug.", "Feld 1, Grün<whose a cell is>"},
+        {5, "Feld 5 gehört schon Gelb<who holds a cell already>. Spieler 1 (Gelb) ist am Zug.",
+         "Feld 5, Gelb<whose a cell is>"},
+        {1, "Feld 1 gehört schon Grün<who holds a cell already>. Spieler 1 (Gelb) ist am Zug.",
+         "Feld 1, Grün<whose a cell is>"},
+    };
+    for (const auto& [cell, said, name] : presses) {
+        Press(cell);
+        EXPECT_EQ(log.Take(), QStringList{said});
+        EXPECT_EQ(Form1->Cell(cell)->accessibleName(), name);
+    }
+}
+
+// Catches a cell number written in other digits than the language of the
+// windows writes numbers in, beside a clock and date written in its own.
+TEST_F(GameWindowTest, CellNumbersAreWrittenInTheDigitsOfTheWindowsLanguage)
+{
+    SetFormatLocale(QLocale(QLatin1String("ar-EG")));
+    const auto restore = qScopeGuard([] { SetFormatLocale(QLocale(QLocale::German, QLocale::Germany)); });
+    Form1->RepeatedPressMoment = std::chrono::milliseconds(0);
+    ScreenReaderLog log;
+    Form1->Neu1Click(nullptr);
+    log.Take();
+    EXPECT_EQ(Form1->Cell(5)->accessibleName(), QStringLiteral("Feld ٥, frei"));
+    Press(5);
+    EXPECT_EQ(log.Take(), QStringList{QStringLiteral("Feld ٥ Gelb. Spieler 2 (Grün) ist am Zug.")});
+    EXPECT_EQ(Form1->Cell(5)->accessibleName(), QStringLiteral("Feld ٥, Gelb"));
+    Press(5);
+    EXPECT_EQ(log.Take(), QStringList{QStringLiteral("Feld ٥ gehört schon Gelb. Spieler 2 (Grün) ist am Zug.")});
 }
 
 // Catches a press that plays nothing and says nothing to a blind player, says

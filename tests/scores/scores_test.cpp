@@ -623,6 +623,21 @@ TEST_F(ScoresTest, TheEvaluationShowsCountsGamesAndTruncatedShares)
     }
 }
 
+// Catches counts written in other digits than the shares beside them, which
+// are written as the language of the windows writes numbers.
+TEST_F(ScoresTest, TheEvaluationWritesCountsInTheDigitsOfItsShares)
+{
+    SetFormatLocale(QLocale(QLatin1String("ar-EG")));
+    const auto restore = qScopeGuard([] { SetFormatLocale(FormatLocaleFor(Application->Language, QLocale::system())); });
+    SetScore("1", "2", "0");
+    std::unique_ptr<TForm6> evaluation(TForm::Create<TForm6>(nullptr));
+    EXPECT_EQ(evaluation->Label4->Caption(), QStringLiteral("١"));
+    EXPECT_EQ(evaluation->Label5->Caption(), QStringLiteral("٢"));
+    EXPECT_EQ(evaluation->Label6->Caption(), QStringLiteral("٠"));
+    EXPECT_EQ(evaluation->Label8->Caption(), QStringLiteral("٣"));
+    EXPECT_TRUE(evaluation->Label9->Caption().startsWith(QStringLiteral("٣٣"))) << evaluation->Label9->Caption().toStdString();
+}
+
 // The evaluation window opens with the focus on "Ende", which ends the program.
 // Catches figures that a blind player hears only by searching the window, a row
 // said otherwise than it stands, or the figures said before the window is

@@ -104,6 +104,7 @@ const std::vector<ShownText> kGerman = {
     {"Form5", "Label1", "Ternio-Team"},
     {"Form1", "RadioButton2", "Spieler 2 (Grün)"},
     {"Form1", "Button1", "Neu"},
+    {"Form1", "Label1", "Beide haben verloren, für ein weiteres Spiel bitte Datei/Neu klicken"},
     {"Form6", "", "Auswertung"},
     {"Form6", "Label7", "Anzahl der Spiele:"},
     {"Form6", "Label9", "50 %"},
@@ -265,6 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Form5", "Label1", "Ternio Team"},
                          {"Form1", "RadioButton1", "Player 1 (Yellow)"},
                          {"Form1", "Button1", "New"},
+                         // A result message is marked apart from the window's
+                         // texts, under the same context.
+                         {"Form1", "Label1", "It's a draw! Choose File/New to play again."},
                          {"Form6", "Label3", "Draws:"},
                          {"Form6", "Button1", "Quit"},
                          {"Form6", "Label9", "50%"},
