@@ -36,6 +36,12 @@ class TApplication {
     void SetHaltTimeLimit(std::chrono::milliseconds value);
 
 public:
+    // Becomes where the layer's units send what only the application object
+    // can do: the errors that escape handlers go to its error box
+    // (SetExceptionReporter), and the close of its main form ends the message
+    // loop (SetMainFormClose).
+    TApplication();
+
     // Sets up Qt for the program: the window system, the language of the
     // texts and the palette as the settings below ask, the forms' default
     // font, the program icon, and the ways the system asks a program to end,

@@ -3,7 +3,7 @@
 
 #include "platform/Controls.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 
 #include <QEvent>
 #include <QGuiApplication>

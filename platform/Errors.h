@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 // The errors that handlers raise. Each carries the message the error box shows,
@@ -46,11 +47,19 @@ struct HaltSignal {
 // last character sorts after the full stop.
 QString ErrorBoxText(const QString& message);
 
-// Reports the exception in flight the way an error escaping a handler is reported.
+// Reports the exception in flight the way an error escaping a handler is
+// reported: its message goes to the reporter, the silent EAbort nowhere.
 void HandleException() noexcept;
 
+// Where HandleException sends the message of an error it reports. The
+// application object sets its error box here as it is created; until a
+// reporter is set, the message is printed to stderr (Print). An empty function
+// goes back to that.
+void SetExceptionReporter(std::function<void(const QString& message)> reporter);
+
 // Every event handler runs inside this boundary: an error that escapes it is
-// reported, the rest of the handler is skipped, and the message loop goes on.
+// reported (HandleException), the rest of the handler is skipped, and the
+// message loop goes on.
 // No C++ exception may cross Qt's event loop, which would abort the process.
 template <class Action>
 void Guarded(Action&& action) noexcept

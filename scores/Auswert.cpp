@@ -4,7 +4,7 @@
 #include "scores/Auswert.h"
 
 #include "game/BoardState.h"
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 

@@ -4,7 +4,7 @@
 #include "shell/Info.h"
 
 #include "game/ternio.h"
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "shell/support.h"
 
 #include <QFontMetricsF>

@@ -8,7 +8,7 @@
 
 #include "tests/support/TestApplication.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 
 #include "platform/Application.h"
 #include "platform/RunTime.h"
