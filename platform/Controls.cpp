@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Announcements.h"
+#include "platform/Forms.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -61,6 +62,13 @@ private:
 };
 
 }  // namespace
+
+QWidget* ClientAreaOf(QWidget* parent)
+{
+    if (auto* form = dynamic_cast<TForm*>(parent))
+        return form->ClientArea();
+    return parent;
+}
 
 TTimer& CursorBlinkTimer()
 {

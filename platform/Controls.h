@@ -19,7 +19,8 @@
 #include <QRadioButton>
 
 // Controls are real Qt widgets that speak the forms' terms. A control placed on a
-// form lives in the form's client area, below the menu bar.
+// form lives in the form's client area, below the menu bar: this is the widget
+// a control given `parent` goes into, the parent itself unless it is a form.
 QWidget* ClientAreaOf(QWidget* parent);
 
 enum class TCursor { crDefault, crHandPoint };

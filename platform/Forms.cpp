@@ -62,13 +62,6 @@ std::function<bool(TForm&)>& MainFormClose()
 
 }  // namespace
 
-QWidget* ClientAreaOf(QWidget* parent)
-{
-    if (auto* form = dynamic_cast<TForm*>(parent))
-        return form->ClientArea();
-    return parent;
-}
-
 void SetMainFormClose(std::function<bool(TForm& form)> closeMainForm)
 {
     MainFormClose() = std::move(closeMainForm);
