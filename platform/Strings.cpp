@@ -14,31 +14,6 @@
 #include <string>
 #include <string_view>
 
-void CannotOpen(const QString& fileName)
-{
-    throw EFOpenError(QCoreApplication::translate("Strings", "Datei %1 kann nicht geöffnet werden").arg(fileName));
-}
-
-void CannotCreate(const QString& fileName)
-{
-    throw EFCreateError(QCoreApplication::translate("Strings", "Datei %1 kann nicht erstellt werden").arg(fileName));
-}
-
-void CannotRead()
-{
-    throw EReadError(QCoreApplication::translate("Strings", "Stream-Read-Fehler"));
-}
-
-void CannotWrite()
-{
-    throw EWriteError(QCoreApplication::translate("Strings", "Stream-Write-Fehler"));
-}
-
-QString HiddenNamePrefix()
-{
-    return u'.' + QCoreApplication::applicationName().toLower() + u'-';
-}
-
 TStrings::TStrings(std::optional<qint64> capacity) : capacity_(capacity) {}
 
 void TStrings::Add(const QString& line)
