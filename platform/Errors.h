@@ -10,8 +10,9 @@
 
 // The errors that handlers raise. Each carries the message the error box shows,
 // in the language the windows speak. A handler catches only one it can answer
-// (the game window asks whether to leave without saving when the score cannot be
-// written); every other reaches the boundary below, Guarded, which reports it.
+// (asking the user whether to go on without a file that cannot be written, for
+// one); every other reaches the boundary below, Guarded, which reports it
+// unless it is the silent EAbort.
 class Exception : public std::exception {
 public:
     explicit Exception(QString message);
@@ -59,7 +60,7 @@ void SetExceptionReporter(std::function<void(const QString& message)> reporter);
 
 // Every event handler runs inside this boundary: an error that escapes it is
 // reported (HandleException), the rest of the handler is skipped, and the
-// message loop goes on.
+// message loop goes on. An EAbort ends the handler just the same, unreported.
 // No C++ exception may cross Qt's event loop, which would abort the process.
 template <class Action>
 void Guarded(Action&& action) noexcept
