@@ -45,8 +45,6 @@ void HandleException() noexcept
 {
     try {
         throw;
-    } catch (const HaltSignal&) {
-        // A halt under test: the handler ends here, as it would with the process.
     } catch (const EAbort&) {
     } catch (const Exception& error) {
         Report(error.Message());

@@ -34,15 +34,10 @@ class EReadError : public EStreamError { using EStreamError::EStreamError; };
 class EWriteError : public EStreamError { using EStreamError::EStreamError; };
 
 // The silent error: it ends the handler like any other, but no box reports it,
-// because whoever raised it has already told the user what happened.
+// because whoever raised it has already told the user what happened, or has
+// nothing to tell. An error derived from it is just as silent.
 class EAbort : public Exception { using Exception::Exception; };
 [[noreturn]] void Abort();
-
-// Thrown by a test's process exit hook so that a halt unwinds instead of ending the
-// test process; the boundary lets it end the handler without an error box.
-struct HaltSignal {
-    int ExitCode;
-};
 
 // The text the error box shows: the message, with a full stop appended when its
 // last character sorts after the full stop.

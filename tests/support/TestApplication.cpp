@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     };
     Application->ProcessExit = [](int exitCode) {
         LastHaltExitCode() = exitCode;
-        throw HaltSignal{exitCode};
+        throw HaltSignal();
     };
     // Measured once, before any test watches the windows come and go.
     ShrunkSize();
