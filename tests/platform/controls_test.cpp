@@ -183,7 +183,7 @@ TEST_F(RadioButtonTest, AnErrorFromAUserClickIsReportedAndTheButtonStaysChecked)
     first->Checked = true;
     second->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
     QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: 'x' ist kein gültiger Integerwert."});
     EXPECT_TRUE(second->Checked);
 }
 
@@ -729,7 +729,7 @@ TEST_F(MenuTest, AnErrorOfAMenuHandlerIsReported)
 {
     leave->OnClick = [](TObject*) { throw EFCreateError("Datei  kann nicht erstellt werden"); };
     leave->trigger();
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Datei  kann nicht erstellt werden."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: Datei  kann nicht erstellt werden."});
 }
 
 // Catches a timer that does not read back, runs without a handler, or wakes every millisecond.
@@ -891,7 +891,7 @@ TEST(TimerTest, TicksOnTheUserInterfaceThreadAndGoOnAfterAnError)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
     EXPECT_TRUE(onUiThread);
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: '' ist kein gültiger Integerwert."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: '' ist kein gültiger Integerwert."});
 }
 
 }  // namespace
