@@ -14,7 +14,8 @@
 
 namespace {
 
-// Sees the text fields' input and lets the cursors blink again after it.
+// Sees the text fields' input and lets the cursors blink again after it; its
+// timer, the application's CursorBlinkTimer, ends the blinking.
 class CursorBlinkRest : public QObject {
 public:
     explicit CursorBlinkRest(QObject* parent) : QObject(parent), blinkTime_(QGuiApplication::styleHints()->cursorFlashTime())
@@ -68,11 +69,6 @@ QWidget* ClientAreaOf(QWidget* parent)
     if (auto* form = dynamic_cast<TForm*>(parent))
         return form->ClientArea();
     return parent;
-}
-
-TTimer& CursorBlinkTimer()
-{
-    return CursorBlinkRest::Instance().timer;
 }
 
 TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)

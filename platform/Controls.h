@@ -124,13 +124,11 @@ protected:
     }
 };
 
-// A text field's cursor blinks for five seconds after the user last typed,
-// clicked or moved the focus into one, then stays on, as desktops do (Windows
-// after 5 s, GNOME after 10 s): a blinking cursor would wake the program twice a
-// second for as long as a window waits for input. This timer ends the blinking.
-TTimer& CursorBlinkTimer();
-
 // A single-line text field. A click runs OnClick; a disabled field takes no click.
+// Its cursor, as a TMemo's, blinks for five seconds after the user last typed,
+// clicked or moved the focus into a text field, then stays on, as desktops do
+// (Windows after 5 s, GNOME after 10 s): a blinking cursor would wake the
+// program twice a second for as long as a window waits for input.
 class TEdit : public TControl<QLineEdit> {
     QString GetText() const { return text(); }
     void SetText(QString value) { setText(value); }

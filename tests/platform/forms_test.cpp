@@ -129,7 +129,9 @@ TEST_F(FormsTest, AMenuBarSitsAboveTheDesignedClientArea)
     auto* menu = new TMainMenu(&form, "MainMenu1");
     menu->Add("Datei1", "&Datei");
     EXPECT_EQ(form.ClientArea()->size(), QSize(536, 329));
-    EXPECT_EQ(form.ClientArea()->y(), menu->Bar()->height());
+    const QMenuBar* bar = form.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(form.ClientArea()->y(), bar->height());
     EXPECT_EQ(form.Height(), 375);
 }
 
