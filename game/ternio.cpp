@@ -3,7 +3,7 @@
 
 #include "game/ternio.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "platform/WindowSystem.h"

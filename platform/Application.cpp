@@ -104,6 +104,17 @@ QApplication* StartQt(int& argc, char** argv)
 
 }  // namespace
 
+TApplication::TApplication()
+{
+    SetExceptionReporter([this](const QString& message) { ShowException(message); });
+    SetMainFormClose([this](TForm& form) {
+        if (&form != mainForm_)
+            return false;
+        Terminate();
+        return true;
+    });
+}
+
 void TApplication::Initialize(int& argc, char** argv)
 {
     CatchEndOfSession();

@@ -36,6 +36,12 @@ class TApplication {
     void SetHaltTimeLimit(std::chrono::milliseconds value);
 
 public:
+    // Becomes where the layer's units send what only the application object
+    // can do: the errors that escape handlers go to its error box
+    // (SetExceptionReporter), and the close of its main form ends the message
+    // loop (SetMainFormClose).
+    TApplication();
+
     // Sets up Qt for the program: the window system, the language of the
     // texts and the palette as the settings below ask, the forms' default
     // font, the program icon, and the ways the system asks a program to end,
@@ -106,8 +112,10 @@ public:
     // forms the application owns (and so the forms they own), newest first,
     // clearing their references. No close handler runs. Tests use it to start afresh.
     void DestroyForms();
-    // How a halt ends the process; std::exit unless a test replaces it. The
-    // function must not return: a test's throws HaltSignal.
+    // How a halt ends the process; std::exit unless a test replaces it. A
+    // replacement that returns still ends the process, through std::exit; one
+    // that throws an EAbort unwinds the halt to the boundary, which ends the
+    // handler silently, as the end of the process would have.
     std::function<void(int exitCode)> ProcessExit;
     // How long a halt may take (2 s unless set). Hiding a window can wait on
     // the window system, and one that no longer answers would keep the program

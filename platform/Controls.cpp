@@ -3,7 +3,8 @@
 
 #include "platform/Controls.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
+#include "platform/Forms.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,7 +14,8 @@
 
 namespace {
 
-// Sees the text fields' input and lets the cursors blink again after it.
+// Sees the text fields' input and lets the cursors blink again after it; its
+// timer, the application's CursorBlinkTimer, ends the blinking.
 class CursorBlinkRest : public QObject {
 public:
     explicit CursorBlinkRest(QObject* parent) : QObject(parent), blinkTime_(QGuiApplication::styleHints()->cursorFlashTime())
@@ -62,9 +64,11 @@ private:
 
 }  // namespace
 
-TTimer& CursorBlinkTimer()
+QWidget* ClientAreaOf(QWidget* parent)
 {
-    return CursorBlinkRest::Instance().timer;
+    if (auto* form = dynamic_cast<TForm*>(parent))
+        return form->ClientArea();
+    return parent;
 }
 
 TEdit::TEdit(QWidget* parent, const char* name) : TControl(parent, name)

@@ -19,7 +19,8 @@
 #include <QRadioButton>
 
 // Controls are real Qt widgets that speak the forms' terms. A control placed on a
-// form lives in the form's client area, below the menu bar.
+// form lives in the form's client area, below the menu bar: this is the widget
+// a control given `parent` goes into, the parent itself unless it is a form.
 QWidget* ClientAreaOf(QWidget* parent);
 
 enum class TCursor { crDefault, crHandPoint };
@@ -123,13 +124,11 @@ protected:
     }
 };
 
-// A text field's cursor blinks for five seconds after the user last typed,
-// clicked or moved the focus into one, then stays on, as desktops do (Windows
-// after 5 s, GNOME after 10 s): a blinking cursor would wake the program twice a
-// second for as long as a window waits for input. This timer ends the blinking.
-TTimer& CursorBlinkTimer();
-
 // A single-line text field. A click runs OnClick; a disabled field takes no click.
+// Its cursor, as a TMemo's, blinks for five seconds after the user last typed,
+// clicked or moved the focus into a text field, then stays on, as desktops do
+// (Windows after 5 s, GNOME after 10 s): a blinking cursor would wake the
+// program twice a second for as long as a window waits for input.
 class TEdit : public TControl<QLineEdit> {
     QString GetText() const { return text(); }
     void SetText(QString value) { setText(value); }

@@ -3,9 +3,29 @@
 
 #include "platform/Errors.h"
 
-#include "platform/Application.h"
+#include "platform/Console.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+std::function<void(const QString&)>& Reporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+
+void Report(const QString& message)
+{
+    if (Reporter())
+        Reporter()(message);
+    else
+        Print(message + u'\n', stderr);
+}
+
+}  // namespace
 
 Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
@@ -28,16 +48,19 @@ void HandleException() noexcept
 {
     try {
         throw;
-    } catch (const HaltSignal&) {
-        // A halt under test: the handler ends here, as it would with the process.
     } catch (const EAbort&) {
     } catch (const Exception& error) {
-        Application->ShowException(error.Message());
+        Report(error.Message());
     } catch (const std::exception& error) {
-        Application->ShowException(QString::fromLocal8Bit(error.what()));
+        Report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         //: An error box's message for an error that carries no message of its
         //: own ("unknown error"). The box adds a full stop.
-        Application->ShowException(QCoreApplication::translate("ErrorBox", "Unbekannter Fehler"));
+        Report(QCoreApplication::translate("ErrorBox", "Unbekannter Fehler"));
     }
+}
+
+void SetExceptionReporter(std::function<void(const QString& message)> reporter)
+{
+    Reporter() = std::move(reporter);
 }

@@ -5,14 +5,15 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 // The errors that handlers raise. Each carries the message the error box shows,
 // in the language the windows speak; wherever an error is raised, its message
 // is translated under "ErrorBox", which tells a translator where it shows. A
-// handler catches only one it can answer (the game window asks whether to leave
-// without saving when the score cannot be written); every other reaches the
-// boundary below, Guarded, which reports it.
+// handler catches only one it can answer (asking the user whether to go on
+// without a file that cannot be written, for one); every other reaches the
+// boundary below, Guarded, which reports it unless it is the silent EAbort.
 class Exception : public std::exception {
 public:
     explicit Exception(QString message);
@@ -34,25 +35,28 @@ class EReadError : public EStreamError { using EStreamError::EStreamError; };
 class EWriteError : public EStreamError { using EStreamError::EStreamError; };
 
 // The silent error: it ends the handler like any other, but no box reports it,
-// because whoever raised it has already told the user what happened.
+// because whoever raised it has already told the user what happened, or has
+// nothing to tell. An error derived from it is just as silent.
 class EAbort : public Exception { using Exception::Exception; };
 [[noreturn]] void Abort();
-
-// Thrown by a test's process exit hook so that a halt unwinds instead of ending the
-// test process; the boundary lets it end the handler without an error box.
-struct HaltSignal {
-    int ExitCode;
-};
 
 // The text the error box shows: the message, with a full stop appended when its
 // last character sorts after the full stop.
 QString ErrorBoxText(const QString& message);
 
-// Reports the exception in flight the way an error escaping a handler is reported.
+// Reports the exception in flight the way an error escaping a handler is
+// reported: its message goes to the reporter, the silent EAbort nowhere.
 void HandleException() noexcept;
 
+// Where HandleException sends the message of an error it reports. The
+// application object sets its error box here as it is created; until a
+// reporter is set, the message is printed to stderr (Print). An empty function
+// goes back to that.
+void SetExceptionReporter(std::function<void(const QString& message)> reporter);
+
 // Every event handler runs inside this boundary: an error that escapes it is
-// reported, the rest of the handler is skipped, and the message loop goes on.
+// reported (HandleException), the rest of the handler is skipped, and the
+// message loop goes on. An EAbort ends the handler just the same, unreported.
 // No C++ exception may cross Qt's event loop, which would abort the process.
 template <class Action>
 void Guarded(Action&& action) noexcept

@@ -25,7 +25,7 @@ QByteArray ReadRegularFile(const QString& fileName, std::optional<qint64> limit)
 // replaced, and EWriteError where writing fails; `write` may raise it too.
 void ReplaceRegularFile(const QString& fileName, const std::function<void(QIODevice&)>& write);
 
-// The errors of both, with their messages (Strings.cpp).
+// The errors of both, with their messages.
 [[noreturn]] void CannotOpen(const QString& fileName);
 [[noreturn]] void CannotCreate(const QString& fileName);
 [[noreturn]] void CannotRead();

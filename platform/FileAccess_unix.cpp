@@ -87,28 +87,18 @@ void RemoveHidingFolder(int directory, const QByteArray& name, int folder)
 }
 
 // Removes the entry if it is what a killed save left: a hiding folder of
-// ours that no save holds, or a file that a save of an earlier version hid
-// beside the file under a name that states the file's inode number, which no
-// other file can have, if it is ours, has no other name and no one holds it.
+// ours that no save holds.
 void RemoveIfLeftover(int directory, const QByteArray& name)
 {
     struct stat info {};
-    if (::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != ::geteuid())
-        return;
-    const bool folder = S_ISDIR(info.st_mode);
-    if (!folder
-        && (!S_ISREG(info.st_mode) || info.st_nlink != 1
-            || name != HiddenPrefix() + QByteArray::number(quint64(info.st_ino), 16)))
+    if (::fstatat(directory, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != ::geteuid()
+        || !S_ISDIR(info.st_mode))
         return;
     const int handle = OpenSame(directory, name, info);
     if (handle < 0)
         return;
-    if (HoldWhileNamed(directory, name, handle)) {
-        if (folder)
-            RemoveHidingFolder(directory, name, handle);
-        else
-            ::unlinkat(directory, name.constData(), 0);
-    }
+    if (HoldWhileNamed(directory, name, handle))
+        RemoveHidingFolder(directory, name, handle);
     ::close(handle);
 }
 

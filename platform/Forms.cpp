@@ -3,17 +3,17 @@
 
 #include "platform/Forms.h"
 
-#include "platform/Application.h"
 #include "platform/WindowSystem.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -54,13 +54,17 @@ void KeepFormsAboveADisabledOne()
     }
 }
 
+std::function<bool(TForm&)>& MainFormClose()
+{
+    static std::function<bool(TForm&)> close;
+    return close;
+}
+
 }  // namespace
 
-QWidget* ClientAreaOf(QWidget* parent)
+void SetMainFormClose(std::function<bool(TForm& form)> closeMainForm)
 {
-    if (auto* form = dynamic_cast<TForm*>(parent))
-        return form->ClientArea();
-    return parent;
+    MainFormClose() = std::move(closeMainForm);
 }
 
 TForm::TForm(TForm* owner) : QWidget(nullptr, kWindowFlags), client_(new QWidget(this))
@@ -174,9 +178,7 @@ void TForm::Close()
         OnClose(this, action);
     if (action == caNone)
         return;
-    if (Application->MainForm() == this)
-        Application->Terminate();
-    else
+    if (!MainFormClose() || !MainFormClose()(*this))
         Visible = false;
 }
 

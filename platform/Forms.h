@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QMenuBar;
@@ -134,3 +135,10 @@ private:
     std::vector<QPointer<TForm>> owned_;
     QMetaObject::Connection activation_;
 };
+
+// What the close of a form does once its OnClose has let it go, where the
+// application object decides: `closeMainForm` ends the message loop when the
+// form is the application's main form, and answers whether it was. Every
+// other form hides, as every form does while none is set. The application
+// object sets it as it is created.
+void SetMainFormClose(std::function<bool(TForm& form)> closeMainForm);

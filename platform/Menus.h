@@ -64,7 +64,6 @@ public:
     TMainMenu(TForm* form, const char* name);
 
     TMenuItem* Add(const char* name, const QString& caption);
-    QMenuBar* Bar() const { return bar_; }
 
 private:
     QMenuBar* bar_;

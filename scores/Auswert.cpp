@@ -3,7 +3,7 @@
 
 #include "scores/Auswert.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
 #include "scores/Score.h"

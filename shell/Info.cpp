@@ -3,7 +3,7 @@
 
 #include "shell/Info.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "shell/WindowFlow.h"
 
 #include <QFontMetricsF>

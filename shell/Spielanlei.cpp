@@ -3,7 +3,7 @@
 
 #include "shell/Spielanlei.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "shell/WindowFlow.h"
 
 TForm2* Form2 = nullptr;

@@ -3,7 +3,7 @@
 
 #include "shell/support.h"
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "shell/WindowFlow.h"
 
 TForm5* Form5 = nullptr;

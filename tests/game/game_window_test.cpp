@@ -168,7 +168,9 @@ TEST_F(GameWindowTest, TheBoardIsAGridWithTheTurnsAndNeuInAColumnBesideIt)
     }
 
     QStringList menus;
-    for (QAction* menu : Form1->MainMenu1->Bar()->actions()) {
+    const QMenuBar* bar = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction* menu : bar->actions()) {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions())
             menus << (item->isSeparator() ? "-" : item->text() + ' ' + item->shortcut().toString(QKeySequence::NativeText));

@@ -5,7 +5,7 @@
 // announces and what its live labels show, read offscreen from Qt's
 // accessibility events.
 
-#include "platform/Accessibility.h"
+#include "platform/Announcements.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "tests/support/ScreenReaderLog.h"

@@ -183,7 +183,7 @@ TEST_F(RadioButtonTest, AnErrorFromAUserClickIsReportedAndTheButtonStaysChecked)
     first->Checked = true;
     second->OnClick = [](TObject*) { throw EConvertError("'x' ist kein gültiger Integerwert"); };
     QTest::mouseClick(second, Qt::LeftButton, {}, Indicator(second));
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: 'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: 'x' ist kein gültiger Integerwert."});
     EXPECT_TRUE(second->Checked);
 }
 
@@ -262,15 +262,18 @@ TEST_F(ControlsTest, ATextCursorStopsBlinkingAWhileAfterTheLastKeyAndBlinksAgain
     edit->setFocus();
     const int blinkTime = QGuiApplication::styleHints()->cursorFlashTime();
     ASSERT_GT(blinkTime, 0);
-    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000) << "it blinks for five seconds";
+    // The application's timer that ends the blinking, there once a text field is.
+    auto* blinkTimer = dynamic_cast<TTimer*>(qApp->findChild<QObject*>(QStringLiteral("CursorBlinkTimer")));
+    ASSERT_NE(blinkTimer, nullptr);
+    EXPECT_GT(blinkTimer->RemainingTime(), 4000) << "it blinks for five seconds";
 
-    CursorBlinkTimer().Tick();
+    blinkTimer->Tick();
     EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
-    EXPECT_EQ(CursorBlinkTimer().RemainingTime(), -1) << "nothing wakes the program for it any more";
+    EXPECT_EQ(blinkTimer->RemainingTime(), -1) << "nothing wakes the program for it any more";
 
     QTest::keyClick(edit, Qt::Key_A);
     EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), blinkTime);
-    EXPECT_GT(CursorBlinkTimer().RemainingTime(), 4000);
+    EXPECT_GT(blinkTimer->RemainingTime(), 4000);
     EXPECT_EQ(edit->text(), "a");
 }
 
@@ -668,6 +671,8 @@ protected:
     {
         ControlsTest::SetUp();
         menu = new TMainMenu(form.get(), "MainMenu1");
+        bar = form->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
         file = menu->Add("Datei1", "&Datei");
         newGame = file->Add("Neu1", "Neu", 16462);
         separator = file->Add("N1", "-");
@@ -676,6 +681,7 @@ protected:
     }
 
     TMainMenu* menu = nullptr;
+    QMenuBar* bar = nullptr;
     TMenuItem* file = nullptr;
     TMenuItem* newGame = nullptr;
     TMenuItem* separator = nullptr;
@@ -695,7 +701,7 @@ TEST_F(MenuTest, ItemsShowGermanShortcutsAndSeparators)
     EXPECT_EQ(QKeySequence::mnemonic(file->Caption), QKeySequence(Qt::ALT | Qt::Key_D));
     ASSERT_NE(file->menu(), nullptr);
     EXPECT_EQ(file->menu()->actions().size(), 3);
-    EXPECT_EQ(menu->Bar()->actions().first(), file);
+    EXPECT_EQ(bar->actions().first(), file);
 }
 
 // Catches a shortcut that does not reach the item's handler while its window is active.
@@ -720,7 +726,7 @@ TEST_F(MenuTest, F10OpensTheFirstMenu)
 
     QTest::keyClick(button, Qt::Key_F10);
 
-    EXPECT_EQ(menu->Bar()->activeAction(), file);
+    EXPECT_EQ(bar->activeAction(), file);
     EXPECT_TRUE(QTest::qWaitFor([this] { return file->menu()->isVisible(); }));
 }
 
@@ -729,7 +735,7 @@ TEST_F(MenuTest, AnErrorOfAMenuHandlerIsReported)
 {
     leave->OnClick = [](TObject*) { throw EFCreateError("Datei  kann nicht erstellt werden"); };
     leave->trigger();
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Datei  kann nicht erstellt werden."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: Datei  kann nicht erstellt werden."});
 }
 
 // Catches a timer that does not read back, runs without a handler, or wakes every millisecond.
@@ -891,7 +897,7 @@ TEST(TimerTest, TicksOnTheUserInterfaceThreadAndGoOnAfterAnError)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
     EXPECT_TRUE(onUiThread);
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: '' ist kein gültiger Integerwert."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: '' ist kein gültiger Integerwert."});
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(FormsTest, AnErrorInOnCreateIsReportedAndCreationGoesOn)
         }
     };
     std::unique_ptr<Failing> form(TForm::Create<Failing>(nullptr));
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Fehlschlag."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: Fehlschlag."});
 }
 
 // Catches bounds that include the window manager's frame or lose the design frame.
@@ -129,7 +129,9 @@ TEST_F(FormsTest, AMenuBarSitsAboveTheDesignedClientArea)
     auto* menu = new TMainMenu(&form, "MainMenu1");
     menu->Add("Datei1", "&Datei");
     EXPECT_EQ(form.ClientArea()->size(), QSize(536, 329));
-    EXPECT_EQ(form.ClientArea()->y(), menu->Bar()->height());
+    const QMenuBar* bar = form.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(form.ClientArea()->y(), bar->height());
     EXPECT_EQ(form.Height(), 375);
 }
 
@@ -296,7 +298,7 @@ TEST_F(CloseRequestTest, AnErrorInOnCloseIsReportedAndTheFormStays)
     form->OnClose = [](TObject*, TCloseAction&) { throw EFCreateError("Datei  kann nicht erstellt werden"); };
     form->close();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(ReportedErrors(), QStringList{"Ternio: Datei  kann nicht erstellt werden."});
+    EXPECT_EQ(ReportedErrors(), QStringList{"Probe: Datei  kann nicht erstellt werden."});
 }
 
 // Catches a disabled window that still reacts to its close box.
@@ -379,8 +381,8 @@ TEST_F(FormsTest, TheBoundaryReportsAnyErrorAndSkipsTheRestOfTheHandler)
     Guarded([] { throw std::runtime_error("kaputt"); });
     Guarded([] { throw 42; });
     EXPECT_EQ(steps, QStringList{"before"});
-    EXPECT_EQ(ReportedErrors(), (QStringList{"Ternio: 'x' ist kein gültiger Integerwert.", "Ternio: kaputt.",
-                                             "Ternio: Unbekannter Fehler."}));
+    EXPECT_EQ(ReportedErrors(), (QStringList{"Probe: 'x' ist kein gültiger Integerwert.", "Probe: kaputt.",
+                                             "Probe: Unbekannter Fehler."}));
 }
 
 // Catches a window that a screen reader announces as an anonymous pane, or without its caption.
@@ -465,7 +467,7 @@ TEST(ErrorBoxTest, TheErrorBoxIsCaptionedWithTheTitleAndShowsTheErrorIconAndOk)
     Guarded([] { throw EWriteError("Stream-Write-Fehler"); });
     Application->ErrorReporter = reporter;
 
-    EXPECT_EQ(caption, "Ternio");
+    EXPECT_EQ(caption, "Probe");
     EXPECT_EQ(text, "Stream-Write-Fehler.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
@@ -491,12 +493,12 @@ TEST(ErrorBoxTest, AYesNoBoxShowsJaAndNeinWithItsDefaultAndEscAnsweringNein)
                     box->escapeButton() == box->button(QMessageBox::No)};
             QTest::keyClick(box, key);
         });
-        const int answer = Application->MessageBox("Frage?", "Ternio", flags);
+        const int answer = Application->MessageBox("Frage?", "Probe", flags);
         return std::pair{seen, answer};
     };
 
     const auto [withDefaultNo, escAnswer] = ask(MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2, Qt::Key_Escape);
-    EXPECT_EQ(withDefaultNo.caption, "Ternio");
+    EXPECT_EQ(withDefaultNo.caption, "Probe");
     EXPECT_EQ(withDefaultNo.text, "Frage?");
     EXPECT_EQ(withDefaultNo.icon, QMessageBox::Critical);
     EXPECT_EQ(withDefaultNo.yes, "Ja");

@@ -869,75 +869,64 @@ TEST_F(StringsFiles, InAnAppendOnlyDirectoryASaveLeavesNothingBehind)
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Neumann")}));
 }
 
-// The hidden name a save gives the file it renames over the score: the
-// program's name, then the file's inode number.
-QByteArray HiddenName(ino_t inode)
+// A name like those a save hides its folders under: a full stop, the
+// program's name, "-" and the rest.
+QByteArray HiddenName(const char* rest)
 {
-    return "." + QFile::encodeName(QCoreApplication::applicationName().toLower()) + "-"
-        + QByteArray::number(quint64(inode), 16);
+    return "." + QFile::encodeName(QCoreApplication::applicationName().toLower()) + "-" + rest;
 }
 
 struct LeftoverCase : NamedCase {
-    // Makes the planted file what the case needs, and returns its hidden name;
-    // `held` may keep the file open for the case. Nothing where this process
-    // cannot prepare the case.
-    std::function<QByteArray(const QString& path, ino_t inode, QFile& held)> prepare;
+    bool folder;        // a hiding folder with the new file in it, as a killed save leaves it; else a file
+    bool held;          // locked, as a save in progress holds its folder
+    bool anotherUsers;  // given to another user
     bool removed;
 };
 
 
 const LeftoverCase kLeftovers[] = {
-    {"ALeftover", [](const QString&, ino_t inode, QFile&) { return HiddenName(inode); }, true},
-    {"AFileInAnotherSave",
-     [](const QString& path, ino_t inode, QFile& held) {
-         // A save in progress holds a lock on its file.
-         held.setFileName(path);
-         return held.open(QIODevice::ReadOnly) && ::flock(held.handle(), LOCK_EX | LOCK_NB) == 0 ? HiddenName(inode)
-                                                                                                 : QByteArray();
-     },
-     false},
-    {"ANameOfAnotherNumber", [](const QString&, ino_t inode, QFile&) { return HiddenName(inode + 1); }, false},
-    {"AFileWithASecondName",
-     [](const QString& path, ino_t inode, QFile&) {
-         return ::link(Native(path).constData(), Native(path + ".zweit").constData()) == 0 ? HiddenName(inode)
-                                                                                          : QByteArray();
-     },
-     false},
-    {"AnotherUsersFile",
-     [](const QString& path, ino_t inode, QFile&) {
-         return ::chown(Native(path).constData(), 12345, 12345) == 0 ? HiddenName(inode) : QByteArray();
-     },
-     false},
+    {"AHidingFolderNoSaveHolds", true, false, false, true},
+    {"AHidingFolderAnotherSaveHolds", true, true, false, false},
+    {"AnotherUsersHidingFolder", true, false, true, false},
+    {"AFileUnderAHiddenName", false, false, false, false},
 };
 
 class SaveFindsLeftovers : public StringsFiles, public testing::WithParamInterface<LeftoverCase> {};
 
 // A save killed between naming its new file and renaming it over the score
-// leaves that file behind. Catches such leftovers that pile up because no later
-// save removes them, and a save that removes what is no leftover: a file in
-// the middle of another save, a file that only looks like one (a player may
-// name themselves so), one with a second name, another user's.
+// leaves its hiding folder behind. Catches such leftovers that pile up because
+// no later save removes them, and a save that removes what is no leftover: the
+// folder of another save in progress, another user's, or a file that only
+// looks like one (a player may name themselves so).
 TEST_P(SaveFindsLeftovers, AndRemovesOnlyThem)
 {
+    const LeftoverCase& c = GetParam();
     const QString score = Path("Meier");
     WriteBytes(score, "1\r\n");
-    const QString planted = Path("planted");
-    WriteBytes(planted, "2\r\n");
-    struct stat info {};
-    ASSERT_EQ(::stat(Native(planted).constData(), &info), 0);
-    QFile held;
-    const QByteArray hidden = GetParam().prepare(planted, info.st_ino, held);
-    if (hidden.isEmpty())
-        GTEST_SKIP() << "This process cannot prepare the case here (another owner needs root): " << std::strerror(errno);
-    const QString leftover = Path(hidden.constData());
-    ASSERT_EQ(::rename(Native(planted).constData(), Native(leftover).constData()), 0);
+    const QString hidden = Path(HiddenName("a1b2c3").constData());
+    if (c.folder) {
+        ASSERT_TRUE(QDir().mkdir(hidden));
+        WriteBytes(hidden + "/neu", "2\r\n");
+    } else {
+        WriteBytes(hidden, "2\r\n");
+    }
+    const int held = c.held ? ::open(Native(hidden).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    const auto closeHeld = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    if (c.held) {
+        ASSERT_TRUE(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0) << std::strerror(errno);
+    }
+    if (c.anotherUsers && ::chown(Native(hidden).constData(), 12345, 12345) != 0)
+        GTEST_SKIP() << "Only root may give a folder to another user: " << std::strerror(errno);
 
     TStrings strings;
     strings.Add(QStringLiteral("3"));
     strings.SaveToFile(score);
 
     EXPECT_EQ(ReadBytes(score), "3\r\n");
-    EXPECT_EQ(QFileInfo::exists(leftover), !GetParam().removed);
+    EXPECT_EQ(QFileInfo::exists(hidden), !c.removed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, SaveFindsLeftovers, testing::ValuesIn(kLeftovers), testing::PrintToStringParamName());

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A working directory of the test's own, where score files land; the previous
-// one comes back when it goes.
+// A working directory of the test's own, where files saved under a bare name
+// land (the game's score files); the previous one comes back when it goes.
 class InWorkingDirectory {
 public:
     InWorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
