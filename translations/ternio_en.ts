@@ -73,19 +73,19 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../platform/Errors.cpp" line="+24"/>
+        <location filename="../platform/Errors.cpp" line="+44"/>
         <source>Vorgang abgebrochen</source>
         <extracomment>The message of the silent error that ends an action whose failure the user has already been told of (&quot;operation aborted&quot;); no error box shows it.</extracomment>
         <translation>Operation aborted</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Unbekannter Fehler</source>
         <extracomment>An error box&apos;s message for an error that carries no message of its own (&quot;unknown error&quot;). The box adds a full stop.</extracomment>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <location filename="../platform/Forms.cpp" line="+165"/>
+        <location filename="../platform/Forms.cpp" line="+169"/>
         <source>Deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten</source>
         <extracomment>An error box&apos;s message when the program would give the focus to a window that is disabled or not shown: a fault of the program, not of the user. The box adds a full stop.</extracomment>
         <translation>Cannot focus a disabled or invisible window</translation>
@@ -97,7 +97,7 @@ See &apos;man ternio&apos; for more.
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <location filename="../platform/Strings.cpp" line="+22"/>
+        <location filename="../platform/FileAccess.cpp" line="+18"/>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <extracomment>An error box&apos;s message when a file cannot be opened to be read: %1 is the file&apos;s name, as the program names it (it may be empty). The box adds a full stop.</extracomment>
         <translation>Cannot open file %1</translation>
@@ -115,13 +115,13 @@ See &apos;man ternio&apos; for more.
         <translation>Stream read error</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../platform/Strings.cpp" line="+72"/>
         <source>Text überschreitet Memo-Kapazität</source>
         <extracomment>An error box&apos;s message when a file is larger than the text field it is read into can hold (&quot;text exceeds the memo&apos;s capacity&quot;; a memo is a field of several lines); the file is not named. The box adds a full stop.</extracomment>
         <translation>Text exceeds memo capacity</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../platform/FileAccess.cpp" line="+8"/>
         <source>Stream-Write-Fehler</source>
         <extracomment>An error box&apos;s message when writing a file that was created fails, the disk being full for one (&quot;stream write error&quot;); the file is not named. The box adds a full stop.</extracomment>
         <translation>Stream write error</translation>
@@ -182,7 +182,7 @@ See &apos;man ternio&apos; for more.
 <context>
     <name>GameWindow</name>
     <message>
-        <location filename="../game/ternio.cpp" line="+45"/>
+        <location filename="../game/ternio.cpp" line="+43"/>
         <source>Hier klicken um Farbe zu setzen</source>
         <extracomment>The tooltip of each of the nine cells of the board: a click gives the cell the colour of the player whose turn it is.</extracomment>
         <translation>Click to claim this square</translation>
@@ -219,7 +219,7 @@ See &apos;man ternio&apos; for more.
     </message>
     <message>
         <location line="+16"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Neu</source>
         <extracomment>The button beside the board that clears it for a new game (the same as the item &quot;Neu&quot; of the menu &quot;&amp;Datei&quot;).
 ----------
@@ -227,13 +227,13 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>New</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-18"/>
         <source>Neues Spiel beginnen</source>
         <extracomment>The tooltip of the button &quot;Neu&quot;.</extracomment>
         <translation>Start a new game</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>&amp;Datei</source>
         <extracomment>The game window&apos;s first menu, with &quot;Neu&quot; and &quot;Beenden&quot;. The letter after &quot;&amp;&quot; opens it with Alt.</extracomment>
         <translation>&amp;File</translation>
@@ -275,7 +275,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>About</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>Das Spiel ist aus. %1</source>
         <extracomment>Heard on a press of a cell after the game has ended: %1 is the result line above the board, a sentence of its own (&quot;Gelb hat gewonnen, ...&quot;).</extracomment>
         <translation>The game is over. %1</translation>
@@ -287,13 +287,13 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>Square %1 is already taken by %2.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+49"/>
         <source>Feld %1 %2.</source>
         <extracomment>Heard when a player takes a cell: %1 is the cell&apos;s number (1 to 9, row by row from the top left), %2 the colour of whoever took it, the word this sentence takes (&quot;Feld 5 Gelb.&quot;: cell 5 is now yellow&apos;s).</extracomment>
         <translation>%2 takes square %1.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Gelb</source>
         <comment>who holds a cell already</comment>
         <extracomment>Who holds a cell, in &quot;Feld %1 gehört schon %2.&quot;: player 1, who plays yellow.</extracomment>
@@ -360,7 +360,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>Square %1, %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+32"/>
         <source>Das Spiel ohne Speichern beenden?</source>
         <extracomment>An error box asks this when the score cannot be saved on leaving the game; the error&apos;s own message stands above it. &quot;Ja&quot; leaves without the score, &quot;Nein&quot; stays in the game.</extracomment>
         <translation>Quit the game without saving?</translation>
@@ -384,7 +384,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>It&apos;s a draw! Choose File/New to play again.</translation>
     </message>
     <message>
-        <location filename="../game/ternio.cpp" line="-360"/>
+        <location filename="../game/ternio.cpp" line="-339"/>
         <source>Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt die Farbe.</source>
         <extracomment>What a screen reader reads of the game window while the board is on the keys: how to reach a cell and take it. Name the keys as your language&apos;s keyboards do.</extracomment>
         <translation>Tab leads to the board, the arrow keys choose a square, Space or Enter claims it.</translation>
@@ -396,7 +396,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
         <translation>The board is played with the mouse; &apos;ternio --keyboard&apos; puts it on the keys.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-88"/>
         <source>Ctrl+N</source>
         <extracomment>The shortcut of &quot;Neu&quot;, in Qt&apos;s portable form: Ctrl stands for the Ctrl key, whatever the language calls it.</extracomment>
         <translation>Ctrl+N</translation>
@@ -411,7 +411,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
 <context>
     <name>InformationWindow</name>
     <message>
-        <location filename="../shell/Info.cpp" line="+52"/>
+        <location filename="../shell/Info.cpp" line="+42"/>
         <source>Information</source>
         <extracomment>The title of the window that the game&apos;s menu item &quot;Info&quot; opens: the author, the version, and a button to the support window.</extracomment>
         <translation>About Ternio</translation>
@@ -625,7 +625,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
 <context>
     <name>StartWindow</name>
     <message>
-        <location filename="../shell/Abfrage.cpp" line="+17"/>
+        <location filename="../shell/Abfrage.cpp" line="+15"/>
         <source>Spielen oder Anleitung</source>
         <extracomment>The title of the window that follows the sign-in and asks whether to play or to read the rules first (&quot;play or instructions&quot;).</extracomment>
         <translation>Play or Read the Rules</translation>
@@ -676,7 +676,7 @@ The item of the menu &quot;&amp;Datei&quot; that clears the board for a new game
 <context>
     <name>SupportWindow</name>
     <message>
-        <location filename="../shell/support.cpp" line="+27"/>
+        <location filename="../shell/support.cpp" line="+16"/>
         <source>Support</source>
         <extracomment>The title of the window with the addresses to write to about the program.</extracomment>
         <translation>Support</translation>
