@@ -1466,6 +1466,10 @@ INSTANTIATE_TEST_SUITE_P(Strings, KilledSaveLeavesNothing,
 struct KilledAtTheRenameCase : NamedCase {
     bool namelessFiles;  // whether the file system can make a nameless file
     bool inADropBox;     // a folder the saver may write and search but not read (1733)
+    // The next save is this test's own rather than another probe's: what the
+    // tests that kill probes check after them, which sweeps only what a
+    // program of the same name left.
+    bool nextSaveHere = false;
 };
 
 
@@ -1496,8 +1500,14 @@ TEST_P(SaveKilledAtTheRename, LeavesNothingAfterTheNextSave)
 
     ASSERT_EQ(SaveInAProbe(file, QStringLiteral("2"), killed, saver).exitCode, -1) << "the save was not killed";
     ASSERT_GT(Entries().size(), 1) << "the killed save left nothing behind";
-    const ProbeResult result = SaveInAProbe(file, QStringLiteral("3"), next, saver);
-    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    if (c.nextSaveHere) {
+        TStrings lines;
+        lines.Add(QStringLiteral("3"));
+        lines.SaveToFile(file);
+    } else {
+        const ProbeResult result = SaveInAProbe(file, QStringLiteral("3"), next, saver);
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    }
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("punkte.txt")});
     EXPECT_EQ(ReadBytes(file), "3\r\n");
 }
@@ -1506,7 +1516,8 @@ INSTANTIATE_TEST_SUITE_P(Strings, SaveKilledAtTheRename,
                          testing::Values(KilledAtTheRenameCase{"InAFolderOfItsOwn", true, false},
                                          KilledAtTheRenameCase{"WithoutNamelessFiles", false, false},
                                          KilledAtTheRenameCase{"InADropBox", true, true},
-                                         KilledAtTheRenameCase{"InADropBoxWithoutNamelessFiles", false, true}),
+                                         KilledAtTheRenameCase{"InADropBoxWithoutNamelessFiles", false, true},
+                                         KilledAtTheRenameCase{"ThenSavedByTheTest", true, false, true}),
                          testing::PrintToStringParamName());
 
 

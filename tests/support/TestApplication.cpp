@@ -6,7 +6,9 @@
 #include "platform/Announcements.h"
 #include "platform/Application.h"
 #include "platform/RunTime.h"
+#include "tests/support/ProgramName.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -52,6 +54,8 @@ int RunWidgetTests(int& argc, char** argv, TestProgram program)
         qputenv("QT_QPA_PLATFORM", TEST_PLATFORM);
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR);
+    // A test program of the game names itself as the game does, just below.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kTestProgramName));
     if (Program().beforeInitialize)
         Program().beforeInitialize();
     // A screen reader's time to present a window, and an announcement's time
@@ -61,7 +65,7 @@ int RunWidgetTests(int& argc, char** argv, TestProgram program)
     // machine they run on speaks; the language tests choose their own.
     Application->Language = QLocale(QLocale::German);
     Application->Initialize(argc, argv);
-    Application->Title = "Probe";
+    Application->Title = QString::fromLatin1(kTestProgramName);
     Application->ErrorReporter = [](const QString& caption, const QString& text) {
         ReportedErrors().append(caption + QStringLiteral(": ") + text);
     };

@@ -13,6 +13,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Strings.h"
+#include "tests/support/ProgramName.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -40,8 +41,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: save_probe <file> <text> [<other text>]\n");
         return 2;
     }
-    // The program's name begins the hidden names of its saves.
-    QCoreApplication::setApplicationName(QStringLiteral("Ternio"));
+    // The program's name begins the hidden names of its saves: the test's
+    // own, so that the test's next save sweeps what a killed probe left.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kTestProgramName));
     const QString file = QString::fromLocal8Bit(argv[1]);
     try {
         const TStrings first = LinesOf(argv[2]);
