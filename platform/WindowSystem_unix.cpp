@@ -64,6 +64,10 @@ QStringList FontFamiliesFor(const QString& designedFace)
 // The session's accessibility bus launcher keeps ScreenReaderEnabled, which the
 // desktop sets as it starts or stops its screen reader (GNOME from its
 // screen-reader-enabled setting) and which Qt's own accessibility reads too.
+// From at-spi2-core 2.62 on (Debian unstable's) it has no such property; there
+// the screen reader says so itself through IsEnabled, which Orca sets as it
+// starts. Where both are kept IsEnabled says less, as any assistive technology
+// may set it.
 void FollowScreenReader(QObject* context, std::function<void(bool running)> changed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -72,15 +76,21 @@ void FollowScreenReader(QObject* context, std::function<void(bool running)> chan
     static const QString service = QStringLiteral("org.a11y.Bus"), path = QStringLiteral("/org/a11y/bus"),
                          properties = QStringLiteral("org.freedesktop.DBus.Properties");
     const auto ask = [bus, context, changed] {
-        QDBusMessage get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
-        get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
-        auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(get), context);
+        QDBusMessage getAll = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("GetAll"));
+        getAll << QStringLiteral("org.a11y.Status");
+        auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(getAll), context);
         QObject::connect(answer, &QDBusPendingCallWatcher::finished, context,
                          [changed](QDBusPendingCallWatcher* call) {
-                             const QDBusPendingReply<QDBusVariant> reply = *call;
+                             const QDBusPendingReply<QVariantMap> reply = *call;
                              call->deleteLater();
-                             if (reply.isValid())
-                                 changed(reply.value().variant().toBool());
+                             if (!reply.isValid())
+                                 return;
+                             const QVariantMap status = reply.value();
+                             const QString said = status.contains(QStringLiteral("ScreenReaderEnabled"))
+                                                      ? QStringLiteral("ScreenReaderEnabled")
+                                                      : QStringLiteral("IsEnabled");
+                             if (status.contains(said))
+                                 changed(status.value(said).toBool());
                          });
     };
     // A change of any of the bus's properties has it asked again; QtDBus

@@ -68,37 +68,71 @@ INSTANTIATE_TEST_SUITE_P(WindowSystem, ChoosingThePlatform,
                                          PlatformCase{"UsersChoice", true, ":0", "wayland-0", std::nullopt}),
                          testing::PrintToStringParamName());
 
-// The accessibility bus launcher's object, as far as a screen reader's state goes.
+// The accessibility bus launcher's object, as far as a screen reader's state
+// goes. Up to at-spi2-core 2.56 it has ScreenReaderEnabled beside IsEnabled,
+// which any assistive technology sets; later ones have IsEnabled alone.
 class AccessibilityBus : public QDBusVirtualObject {
 public:
     static constexpr char kPath[] = "/org/a11y/bus";
 
-    bool screenReaderEnabled = false;
+    explicit AccessibilityBus(bool hasScreenReaderEnabled) : hasScreenReaderEnabled_(hasScreenReaderEnabled) {}
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        if (message.member() != u"Get"
-            || message.arguments() != QVariantList{"org.a11y.Status", "ScreenReaderEnabled"})
+        if (message.arguments().value(0).toString() != u"org.a11y.Status")
             return false;
-        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(screenReaderEnabled))));
+        if (message.member() == u"GetAll") {
+            connection.send(message.createReply(QVariant::fromValue(Properties())));
+            return true;
+        }
+        const QString name = message.arguments().value(1).toString();
+        if (message.member() == u"Get" && Properties().contains(name)) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(Properties().value(name)))));
+            return true;
+        }
+        connection.send(message.createErrorReply("org.freedesktop.DBus.Error.InvalidArgs", "No such property"));
         return true;
     }
-    // As the launcher tells a change of its properties.
-    void Change(QDBusConnection& connection, bool enabled)
+    // As the launcher tells a change of its properties: where it has no
+    // ScreenReaderEnabled, a screen reader that starts or stops sets IsEnabled.
+    void Change(QDBusConnection& connection, bool screenReaderRuns)
     {
-        screenReaderEnabled = enabled;
+        screenReaderRuns_ = screenReaderRuns;
         QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kPath),
                                                          "org.freedesktop.DBus.Properties", "PropertiesChanged");
-        signal << "org.a11y.Status" << QVariantMap{{"ScreenReaderEnabled", enabled}} << QStringList{};
+        signal << "org.a11y.Status"
+               << QVariantMap{{hasScreenReaderEnabled_ ? "ScreenReaderEnabled" : "IsEnabled", screenReaderRuns}}
+               << QStringList{};
         connection.send(signal);
     }
+
+private:
+    // With ScreenReaderEnabled, IsEnabled stays on whatever the screen reader
+    // does, as another assistive technology may have set it.
+    QVariantMap Properties() const
+    {
+        if (hasScreenReaderEnabled_)
+            return {{"IsEnabled", true}, {"ScreenReaderEnabled", screenReaderRuns_}};
+        return {{"IsEnabled", screenReaderRuns_}};
+    }
+
+    bool hasScreenReaderEnabled_;
+    bool screenReaderRuns_ = false;
 };
 
+struct LauncherCase : NamedCase {
+    bool hasScreenReaderEnabled;
+};
+
+class FollowingTheScreenReader : public testing::TestWithParam<LauncherCase> {};
+
 // Catches a screen reader the program never hears of, a change it does not
-// follow, an answer made up where the bus has none, and a report that outlives
-// the window it was for.
-TEST(FollowingTheScreenReader, TheProgramHearsWhatTheAccessibilityBusSaysAndEachChange)
+// follow, an answer made up where the bus has none, a report that outlives the
+// window it was for; and, where the launcher keeps both, another assistive
+// technology taken for a screen reader, and where it keeps IsEnabled alone, a
+// screen reader never heard of.
+TEST_P(FollowingTheScreenReader, TheProgramHearsWhatTheAccessibilityBusSaysAndEachChange)
 {
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
         GTEST_SKIP() << "needs dbus-daemon, which the end-to-end tests install";
@@ -128,7 +162,7 @@ TEST(FollowingTheScreenReader, TheProgramHearsWhatTheAccessibilityBusSaysAndEach
     EXPECT_EQ(heard, QList<bool>{});
 
     QDBusConnection launcher = QDBusConnection::connectToBus(QString::fromLatin1(address), "launcher");
-    AccessibilityBus bus;
+    AccessibilityBus bus(GetParam().hasScreenReaderEnabled);
     ASSERT_TRUE(launcher.registerVirtualObject(QString::fromLatin1(AccessibilityBus::kPath), &bus));
     ASSERT_TRUE(launcher.registerService("org.a11y.Bus"));
     window = std::make_unique<QObject>();
@@ -149,5 +183,10 @@ TEST(FollowingTheScreenReader, TheProgramHearsWhatTheAccessibilityBusSaysAndEach
     daemon.kill();
     daemon.waitForFinished();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSystem, FollowingTheScreenReader,
+                         testing::Values(LauncherCase{"WithScreenReaderEnabled", true},
+                                         LauncherCase{"WithIsEnabledAlone", false}),
+                         testing::PrintToStringParamName());
 
 }  // namespace

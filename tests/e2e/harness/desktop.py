@@ -151,13 +151,19 @@ class Desktop:
     def say_screen_reader_runs(self, running):
         """Sets what the desktop says of its screen reader, as GNOME does when its
         screen reader is switched on or off: the accessibility bus's
-        ScreenReaderEnabled, which programs read and follow."""
+        ScreenReaderEnabled, which programs read and follow. The bus launcher of
+        at-spi2-core 2.62 and later has no such property; there a screen reader
+        says so through IsEnabled, which Orca sets as it starts."""
         session = _connect(self.env["DBUS_SESSION_BUS_ADDRESS"])
         try:
+            status = session.call_sync(
+                "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "GetAll",
+                GLib.Variant("(s)", ("org.a11y.Status",)), GLib.VariantType("(a{sv})"),
+                Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+            said = "ScreenReaderEnabled" if "ScreenReaderEnabled" in status else "IsEnabled"
             session.call_sync(
                 "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                       GLib.Variant("b", running))),
+                GLib.Variant("(ssv)", ("org.a11y.Status", said, GLib.Variant("b", running))),
                 None, Gio.DBusCallFlags.NONE, 5000, None)
         finally:
             session.close_sync(None)

@@ -59,7 +59,13 @@ class ScreenReader:
         self.processes = []
 
     def __enter__(self):
-        self.start()
+        try:
+            self.start()
+        except BaseException:
+            # What did start must not outlive the scenario: a speech-dispatcher
+            # left running keeps the next one from starting its own.
+            self.stop()
+            raise
         return self
 
     def __exit__(self, *_):
@@ -105,8 +111,13 @@ class ScreenReader:
 
     def stop(self):
         """Ends Orca, then speech-dispatcher; Orca puts back what it changed of the keyboard."""
-        if self.processes:
-            self.desktop.say_screen_reader_runs(False)
+        try:
+            if self.processes:
+                self.desktop.say_screen_reader_runs(False)
+        finally:
+            self._end_processes()
+
+    def _end_processes(self):
         for process in reversed(self.processes):
             self.desktop.processes.end(process, grace=10.0)
         self.processes = []
