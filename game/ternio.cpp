@@ -299,7 +299,9 @@ void TForm1::Move(int cell)
     DescribeCell(cell);
     // Told first: a result this move brings follows it.
     AnnounceToScreenReader(this, MoveSaid(cell));
-    const bool won = GameOutcome() == WinOf(mover);
+    // The move's claim is the last change of the board it makes.
+    const Outcome outcome = GameOutcome();
+    const bool won = outcome == WinOf(mover);
     if (won) {
         Label1->Caption = Shown(mover == Player::One ? YellowWinMessage : GreenWinMessage);
         // The blink starts with the next white pass, not the clock's next second.
@@ -316,7 +318,7 @@ void TForm1::Move(int cell)
     if (won)
         CountWin(mover);
     // A game that has ended has no turn to tell.
-    if (GameOutcome() == Outcome::Open)
+    if (outcome == Outcome::Open)
         AnnounceTurn();
 }
 
@@ -330,7 +332,6 @@ QString TForm1::MoveSaid(int cell) const
 
 void TForm1::CountWin(Player winner)
 {
-    resultCounted_ = true;
     RunningScore.CountOnce(winner == Player::One ? Player1Wins : Player2Wins);
     LockBoard();
 }
@@ -363,9 +364,9 @@ void TForm1::RadioButton1Click(TObject*)
 // A full board without a line is a draw, counted once.
 void TForm1::DetectDraw()
 {
-    if (GameOutcome() != Outcome::Draw || resultCounted_)
+    if (GameOutcome() != Outcome::Draw || drawCounted_)
         return;
-    resultCounted_ = true;
+    drawCounted_ = true;
     RunningScore.CountOnce(DrawCount);
     Label1->Caption = Shown(DrawMessage);
     EndTurns();
@@ -389,7 +390,7 @@ void TForm1::Neu1Click(TObject*)
     RadioButton1->Checked = true;
     Label1->Caption = "";
     ResetBoard();
-    resultCounted_ = false;
+    drawCounted_ = false;
     RadioButton1->Enabled = true;
     RadioButton2->Enabled = true;
     for (int cell = 1; cell <= 9; ++cell)

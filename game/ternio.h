@@ -126,8 +126,9 @@ private:
     void SaveScore();
 
     std::array<BoardCell*, 9> cells_{};
-    // Whether this game's result is counted: a result counts once.
-    bool resultCounted_ = false;
+    // Whether this game's draw is counted: the board stays drawn until the
+    // next new game, and player 2's turn button may be checked again meanwhile.
+    bool drawCounted_ = false;
     bool screenReaderRuns_ = false;
     bool boardOnKeys_ = false;
     int lastMove_ = 0;

@@ -64,10 +64,10 @@ QStringList FontFamiliesFor(const QString& designedFace)
 // The session's accessibility bus launcher keeps ScreenReaderEnabled, which the
 // desktop sets as it starts or stops its screen reader (GNOME from its
 // screen-reader-enabled setting) and which Qt's own accessibility reads too.
-// From at-spi2-core 2.62 on (Debian unstable's) it has no such property; there
-// the screen reader says so itself through IsEnabled, which Orca sets as it
-// starts. Where both are kept IsEnabled says less, as any assistive technology
-// may set it.
+// The launcher of at-spi2-core 2.62 (Debian unstable's) has no such property;
+// there the screen reader says so itself through IsEnabled, which Orca sets as
+// it starts. Where both are kept IsEnabled says less, as any assistive
+// technology may set it.
 void FollowScreenReader(QObject* context, std::function<void(bool running)> changed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -25,7 +25,7 @@ void Score::Load(const QString& fileName)
 
 void Score::Clear()
 {
-    Take({{"0", "0", "0"}, {0, 0, 0}});
+    Take(NothingWon());
 }
 
 void Score::Take(const StoredScore& stored)

@@ -46,9 +46,10 @@ public:
 
 private:
     static std::size_t Index(ScoreCount count) { return std::size_t(count); }
+    static StoredScore NothingWon() { return {{"0", "0", "0"}, {0, 0, 0}}; }
     void Changed() const;
 
-    StoredScore stored_{{"0", "0", "0"}, {0, 0, 0}};
+    StoredScore stored_ = NothingWon();
 };
 
 // The one score of the run.

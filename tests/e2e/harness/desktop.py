@@ -152,7 +152,7 @@ class Desktop:
         """Sets what the desktop says of its screen reader, as GNOME does when its
         screen reader is switched on or off: the accessibility bus's
         ScreenReaderEnabled, which programs read and follow. The bus launcher of
-        at-spi2-core 2.62 and later has no such property; there a screen reader
+        at-spi2-core 2.62 has no such property; there a screen reader
         says so through IsEnabled, which Orca sets as it starts."""
         session = _connect(self.env["DBUS_SESSION_BUS_ADDRESS"])
         try:
